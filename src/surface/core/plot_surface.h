@@ -1,0 +1,66 @@
+#pragma once
+// The plot area as the model sees it: a user scale, a persistent drawing
+// state and four drawing operations. Everything drawn lands in a Picture;
+// whoever shows the picture listens for changes.
+
+#include <functional>
+#include <string_view>
+
+#include "surface/core/picture.h"
+
+namespace diathlasi {
+
+class PlotSurface {
+public:
+    // (x1, y1) is the top-left corner and (x2, y2) the bottom-right one; y
+    // grows upward when y1 > y2. The values are kept in single precision.
+    void set_scale(double x1, double y1, double x2, double y2);
+    float scale_left() const { return scale_.left; }
+    float scale_top() const { return scale_.top; }
+    float scale_width() const { return scale_.width; }
+    float scale_height() const { return scale_.height; }
+    const Scale& scale() const { return scale_; }
+
+    int line_width() const { return line_width_; }
+    void set_line_width(int w);
+    LineStyle line_style() const { return line_style_; }
+    void set_line_style(LineStyle s) { line_style_ = s; }
+    void set_line_style(int s);
+    // Points; 0 means the toolkit's default size.
+    float font_size() const { return font_size_; }
+    void set_font_size(double points);
+    float current_x() const { return current_x_; }
+    float current_y() const { return current_y_; }
+    void set_current_x(double x) { current_x_ = static_cast<float>(x); }
+    void set_current_y(double y) { current_y_ = static_cast<float>(y); }
+
+    // Erases the drawing; the scale and the drawing state stay.
+    void clear();
+    void draw_point(double x, double y, Rgb color);
+    void draw_line(double x1, double y1, double x2, double y2);  // foreground colour
+    void draw_line(double x1, double y1, double x2, double y2, Rgb color);
+    void fill_box(double x1, double y1, double x2, double y2, Rgb color);
+    // UTF-8 text with its top-left corner at (current_x, current_y).
+    void write_text(std::string_view text);
+
+    const Picture& picture() const { return picture_; }
+
+    // Called after every change of the picture (not of the drawing state).
+    void set_on_change(std::function<void()> f) { on_change_ = std::move(f); }
+
+private:
+    DrawOp make_op(OpKind kind, double x1, double y1, double x2, double y2) const;
+    void changed() {
+        if (on_change_) on_change_();
+    }
+
+    Picture picture_;
+    Scale scale_;
+    int line_width_ = 1;
+    LineStyle line_style_ = LineStyle::Solid;
+    float font_size_ = 0;
+    float current_x_ = 0, current_y_ = 0;
+    std::function<void()> on_change_;
+};
+
+}  // namespace diathlasi
