@@ -1,11 +1,51 @@
+#include <cmath>
+#include <string>
+
+#include "model/angle_reply.h"
 #include "model/wave_model.h"
+#include "surface/core/format.h"
 
 namespace diathlasi {
 
-// Not built yet.
-void WaveModel::show_launch_direction(double, double) {}
+void WaveModel::show_launch_direction(double degrees, double a) {
+    PlotSurface& plot = surface();
+    plot.set_current_x(plot.scale_left());
+    plot.set_current_y(plot.scale_top());
+    plot.set_font_size(14);
+    plot.write_text("γωνία = " + format_number(degrees, "0"));
+    plot.set_line_width(1);
+    plot.set_line_style(LineStyle::Dotted);
+    plot.draw_line(source_x, source_y, source_x + 30 * std::cos(a), source_y + 30 * std::sin(a));
+    plot.set_line_style(LineStyle::Solid);
+    plot.set_line_width(1);
+}
 
-// Not built yet.
-void WaveModel::ask_launch_angle() {}
+void WaveModel::ask_launch_angle() {
+    std::string default_text = "-30";
+    double degrees = 0;
+    for (;;) {
+        const std::string reply = dialogs().ask_text("Δώσε γωνία", default_text);
+        // Cancel, or nothing typed: the student changed their mind.
+        if (is_blank_reply(reply)) return;
+        if (const auto parsed = parse_angle_degrees(reply)) {
+            degrees = *parsed;
+            break;
+        }
+        dialogs().show_notice(angle_reply_error(reply));
+        default_text = reply;
+    }
+
+    PlotSurface& plot = surface();
+    // The corner box erases the previous label: the left fifth of the width
+    // and the top twentieth of the height.
+    const float left = plot.scale_left();
+    const float top = plot.scale_top();
+    plot.fill_box(left, top, left + plot.scale_width() / 5, top - std::fabs(plot.scale_height()) / 20,
+                  kCornerBoxColor);
+    pi_value = 4.0 * std::atan(1.0);
+    const double a = (degrees * pi_value) / 180;
+    trace_ray(source_x, source_y, a);
+    show_launch_direction(degrees, a);
+}
 
 }  // namespace diathlasi

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace diathlasi {
+
+// Reads a typed launch angle in degrees. Accepts blanks around the number, a
+// leading + or - (also the typographic minus sign), a point or a comma as the
+// decimal mark and an exponent ("1e2", "2,5E-1"). Returns nothing for any
+// other text, for "inf" and "nan", and for a number whose value or radians
+// are not finite.
+std::optional<double> parse_angle_degrees(std::string_view reply);
+
+// True when the reply holds nothing but blanks: the same as Cancel.
+bool is_blank_reply(std::string_view reply);
+
+// The message shown for a reply that is not an angle.
+std::string angle_reply_error(std::string_view reply);
+
+}  // namespace diathlasi
