@@ -1,0 +1,122 @@
+#include "surface/core/picture_json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace diathlasi {
+
+namespace {
+
+void put_number(std::string& out, float v) {
+    // JSON has no infinities; a picture never holds one, but stay valid.
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, res.ptr);
+}
+
+void put_field(std::string& out, const char* name, float v) {
+    out += ", \"";
+    out += name;
+    out += "\": ";
+    put_number(out, v);
+}
+
+void put_color(std::string& out, const DrawOp& op) {
+    out += ", \"color\": ";
+    if (!op.has_color) {
+        out += "null";
+        return;
+    }
+    out += '[' + std::to_string(op.color.r) + ", " + std::to_string(op.color.g) + ", " +
+           std::to_string(op.color.b) + ']';
+}
+
+void put_string(std::string& out, const std::string& s) {
+    out += '"';
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+std::string picture_to_json(const Picture& picture) {
+    const Scale& s = picture.scale();
+    std::string out = "{\"scale\": {\"left\": ";
+    put_number(out, s.left);
+    put_field(out, "top", s.top);
+    put_field(out, "right", s.right());
+    put_field(out, "bottom", s.bottom());
+    out += "}, \"operations\": [";
+    bool first = true;
+    for (const DrawOp& op : picture.ops()) {
+        out += first ? "\n  " : ",\n  ";
+        first = false;
+        switch (op.kind) {
+            case OpKind::Point:
+                out += "{\"op\": \"point\"";
+                put_field(out, "x", op.x1);
+                put_field(out, "y", op.y1);
+                put_color(out, op);
+                out += ", \"width\": " + std::to_string(op.width) + '}';
+                break;
+            case OpKind::Line:
+                out += "{\"op\": \"line\"";
+                put_field(out, "x1", op.x1);
+                put_field(out, "y1", op.y1);
+                put_field(out, "x2", op.x2);
+                put_field(out, "y2", op.y2);
+                put_color(out, op);
+                out += ", \"width\": " + std::to_string(op.width) +
+                       ", \"style\": " + std::to_string(static_cast<int>(op.style)) + '}';
+                break;
+            case OpKind::Box:
+                out += "{\"op\": \"box\"";
+                put_field(out, "x1", op.x1);
+                put_field(out, "y1", op.y1);
+                put_field(out, "x2", op.x2);
+                put_field(out, "y2", op.y2);
+                put_color(out, op);
+                out += '}';
+                break;
+            case OpKind::Text:
+                out += "{\"op\": \"text\"";
+                put_field(out, "x", op.x1);
+                put_field(out, "y", op.y1);
+                out += ", \"text\": ";
+                put_string(out, picture.text_of(op));
+                out += ", \"size\": ";
+                if (op.font_size > 0)
+                    put_number(out, op.font_size);
+                else
+                    out += "null";
+                out += '}';
+                break;
+        }
+    }
+    out += first ? "]}\n" : "\n]}\n";
+    return out;
+}
+
+}  // namespace diathlasi
