@@ -1,11 +1,54 @@
+#include <string>
+
 #include "model/wave_model.h"
+#include "surface/core/format.h"
 
 namespace diathlasi {
 
-// Not built yet.
-void WaveModel::join_fronts(bool /*after_march*/) {}
+// Joins the stored points of steps 0..last_front into front lines.
+// It sets no drawing state: the segments take the line width and style in
+// force, the labels the font size in force.
+void WaveModel::join_fronts(bool after_march) {
+    PlotSurface& plot = surface();
+    for (int t = 0; t <= last_front; ++t) {
+        for (int i = 0; i < kRays - 1; ++i) {
+            // The strange-value notice: reports and lets the pass go on.
+            if (front_y(i, t) > surface_level + 0.3) {
+                dialogs().show_notice("παράξενη τιμή = " + format_number(front_y(i, t), "0.00") + "i = " +
+                                      format_number(i, "0") + "t = " + format_number(t, "0"));
+            }
+            // A 0 in any of the four coordinates marks a point not computed: a gap.
+            const double x1 = front_x(i, t), y1 = front_y(i, t);
+            const double x2 = front_x(i + 1, t), y2 = front_y(i + 1, t);
+            if (x1 != 0 && x2 != 0 && y1 != 0 && y2 != 0) plot.draw_line(x1, y1, x2, y2);
+        }
+        if (after_march) {
+            plot.set_current_x(front_x(0, t));
+            plot.set_current_y(front_y(0, t));
+            plot.write_text(" T = " + format_number(t, "0"));
+        }
+    }
+}
 
-// Not built yet.
-void WaveModel::redraw_plot() {}
+// Repaints the plot at the current zoom from the stored fronts, without
+// recomputing them, and retraces the last ray.
+void WaveModel::redraw_plot() {
+    PlotSurface& plot = surface();
+    plot.clear();
+    scale_plot();
+    paint_medium();
+    plot.set_line_width(2);
+    // Every stored entry, computed or not: the uncomputed ones land on (0, 0).
+    for (int t = 0; t < kSteps; ++t) {
+        for (int i = 0; i < kRays; ++i) {
+            plot.set_line_width(2);
+            plot.draw_point(front_x(i, t), front_y(i, t), kFrontColor);
+            plot.set_line_width(1);
+        }
+    }
+    join_fronts(false);
+    trace_ray(source_x, source_y, launch_angle);
+    plot.set_line_width(1);
+}
 
 }  // namespace diathlasi
