@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include "surface/core/plot_surface.h"
+#include "surface/qt/picture_export.h"
+
+class QAction;
 
 namespace diathlasi {
 
@@ -18,11 +21,26 @@ public:
     PlotSurface& surface() { return surface_; }
     const PlotSurface& surface() const { return surface_; }
 
+    // What the plot shows, for handouts: PNG at the widget's size times its
+    // device pixel ratio, SVG and PDF as vectors.
+    ExportResult save_picture_to(const QString& file_name) const;
+    // Asks for a file name and saves; a failure is told in a message.
+    void save_picture();
+    // Puts the picture on the clipboard as an image.
+    void copy_picture() const;
+
+    QAction* save_action() const { return save_action_; }
+    QAction* copy_action() const { return copy_action_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    RenderStyle render_style() const;
+
     PlotSurface surface_;
+    QAction* save_action_ = nullptr;
+    QAction* copy_action_ = nullptr;
 };
 
 }  // namespace diathlasi

@@ -1,0 +1,41 @@
+#pragma once
+// The program's windows and its one wave model. The model lives as long as
+// the program; the main window may be closed and made anew, the model's
+// state stays.
+
+#include <QPointer>
+#include <memory>
+
+#include "model/wave_model.h"
+#include "ui/intro_window.h"
+#include "ui/main_window.h"
+
+namespace diathlasi {
+
+class App {
+public:
+    // `dialogs` replaces the main window's own modal dialogs when given.
+    explicit App(Dialogs* dialogs = nullptr, StartValues start = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    WaveModel& model() { return model_; }
+    IntroWindow& intro() { return *intro_; }
+    // The open main window, or null before the first start and after it was
+    // closed.
+    MainWindow* main_window() const;
+
+    // Loads the main window when there is none (its Form_Load runs) and runs
+    // a simulation in it. What the intro window's Continue does.
+    void start_simulation();
+
+private:
+    WaveModel model_;
+    Dialogs* dialogs_;
+    StartValues start_;
+    std::unique_ptr<IntroWindow> intro_;
+    QPointer<MainWindow> main_;
+};
+
+}  // namespace diathlasi

@@ -1,0 +1,28 @@
+#include "ui/display_check.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace diathlasi {
+
+const char* const kNoDisplayMessage =
+    "diathlasi: δεν βρέθηκε οθόνη (display) για να ανοίξουν τα παράθυρα· ορίστε DISPLAY ή QT_QPA_PLATFORM";
+
+bool display_available(int argc, const char* const* argv, const EnvLookup& env) {
+    const auto set = [&](const char* name) {
+        const char* v = env(name);
+        return v != nullptr && *v != '\0';
+    };
+    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+    // Qt takes "-platform NAME", also written with two dashes.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
+    }
+    return false;
+}
+
+bool display_available(int argc, const char* const* argv) {
+    return display_available(argc, argv, [](const char* name) { return std::getenv(name); });
+}
+
+}  // namespace diathlasi

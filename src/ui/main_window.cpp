@@ -1,0 +1,195 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPalette>
+
+#include "surface/core/format.h"
+#include "ui/form_geometry.h"
+#include "ui/wrap_button.h"
+
+namespace diathlasi {
+
+namespace {
+
+// Design places, in twips from the client area's top-left corner.
+constexpr QRect kClientDesign = twips_rect(0, 0, 8055, 5115);
+constexpr QRect kPicturaDesign = twips_rect(120, 120, 6135, 5535);
+constexpr QRect kKymatosynDesign = twips_rect(6720, 2040, 375, 1815);
+constexpr QRect kApomakrinsiDesign = twips_rect(6360, 240, 1935, 255);
+constexpr QRect kXanaDesign = twips_rect(6360, 480, 2175, 1215);
+constexpr QRect kCommand1Design = twips_rect(4920, 480, 1455, 855);
+constexpr QRect kLabel2Design = twips_rect(6600, 4080, 975, 735);
+constexpr QRect kLabel1Design = twips_rect(8280, 120, 1575, 495);
+
+// The settings' left edge, as a single-precision percentage of the width.
+constexpr float kSettingsLeft = 70.9f;
+
+QLabel* make_label(QWidget* parent, const char* name, const QRect& place, const QColor& background) {
+    auto* label = new QLabel(QString::fromLatin1(name), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, background);
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation, const QRect& place,
+                            int minimum, int maximum, int value) {
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setGeometry(place);
+    bar->setRange(minimum, maximum);
+    bar->setValue(value);
+    bar->setPageStep(10);
+    bar->setSingleStep(1);
+    // A drag of the thumb counts once, when it is let go; arrows, clicks in
+    // the trough and keys count at once.
+    bar->setTracking(false);
+    return bar;
+}
+
+void set_caption(QLabel* label, const std::string& text, const QRect& design) {
+    label->setText(QString::fromStdString(text));
+    fit_label(*label, design.size());
+}
+
+}  // namespace
+
+std::string gradient_label_text(float gradient) {
+    return "συντελεστής για ταχύτητα =" + format_number(gradient, "0.00");
+}
+
+std::string zoom_label_text(std::int16_t zoom) {
+    return "κλίμακα Χ " + format_number(static_cast<float>(zoom) / 20.0f, "0");
+}
+
+MainLayout main_layout(QSize client) {
+    // The window's scale runs 0..100 across and 100..0 from top to bottom.
+    const FormScale scale = FormScale::of(client, 0, 100, 100, 0);
+    const auto x = [&](double v) { return qRound(scale.x_px(v)); };
+    const auto y = [&](double v) { return qRound(scale.y_px(v)); };
+    const double left = kSettingsLeft;
+
+    MainLayout l;
+    l.pictura = QRect(kPicturaDesign.left(), y(100), qRound(scale.width_px(70)), qRound(scale.height_px(100)));
+    l.kymatosyn = QRect(QPoint(x(left), y(62)), kKymatosynDesign.size());
+    l.Label2 = QRect(QPoint(x(left), y(73)), kLabel2Design.size());
+    l.Label1 = QRect(QPoint(x(left), y(99)), kLabel1Design.size());
+    return l;
+}
+
+MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
+    : end_action([] { QCoreApplication::exit(0); }), model_(model), own_dialogs_(this) {
+    setObjectName(QStringLiteral("seismoi"));
+    setWindowTitle(QStringLiteral("ΔΙΑΘΛΑΣΗ ΣΕ ΜΕΤΑΒΛΗΤΟ "));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(kClientDesign.size());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    // The plot area first, so that it lies below everything made after it.
+    pictura = new PlotWidget(this);
+    pictura->setObjectName(QStringLiteral("pictura"));
+    pictura->setGeometry(kPicturaDesign);
+
+    kymatosyn = make_scroll_bar(this, "kymatosyn", Qt::Vertical, kKymatosynDesign, -10, 30, start.gradient);
+    apomakrinsi = make_scroll_bar(this, "apomakrinsi", Qt::Horizontal, kApomakrinsiDesign, 1, 100, start.zoom);
+
+    xana = new WrapButton(QStringLiteral("Δώσε νέα τιμή για αρχική κλίση"), this);
+    xana->setObjectName(QStringLiteral("xana"));
+    xana->setGeometry(kXanaDesign);
+    xana->setFont(button_font());
+
+    Command1 = new QPushButton(QStringLiteral("ΤΕΛΟΣ"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(kCommand1Design);
+    Command1->setFont(button_font());
+
+    Label2 = make_label(this, "Label2", kLabel2Design, QApplication::palette().color(QPalette::Button));
+    Label1 = make_label(this, "Label1", kLabel1Design, Qt::white);
+
+    // At full screen these three keep their design places over the top of
+    // the plot area; they stay on top of it to stay usable.
+    apomakrinsi->raise();
+    xana->raise();
+    Command1->raise();
+
+    connect(kymatosyn, &QScrollBar::valueChanged, this, [this] { kymatosyn_Change(); });
+    connect(apomakrinsi, &QScrollBar::valueChanged, this, [this] { apomakrinsi_Change(); });
+    connect(xana, &QPushButton::clicked, this, [this] { xana_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    model_.attach(&pictura->surface(), this, dialogs ? dialogs : &own_dialogs_);
+    Form_Load();
+}
+
+MainWindow::~MainWindow() { model_.attach(nullptr, nullptr, nullptr); }
+
+std::int16_t MainWindow::gradient_setting() const { return static_cast<std::int16_t>(kymatosyn->value()); }
+
+std::int16_t MainWindow::zoom_setting() const { return static_cast<std::int16_t>(apomakrinsi->value()); }
+
+void MainWindow::Form_Load() {
+    model_.set_gradient_from_setting(gradient_setting());
+    set_caption(Label2, gradient_label_text(model_.gradient), kLabel2Design);
+    set_caption(Label1, zoom_label_text(zoom_setting()), kLabel1Design);
+}
+
+void MainWindow::start_simulation() {
+    cover_available_screen(*this);
+    const bool was_shown = isVisible();
+    show();
+    if (was_shown) raise();  // a rerun from the intro window brings it forward
+    activateWindow();
+    // The first show may tell the frame's size only now.
+    cover_available_screen(*this);
+    apply_layout(main_layout(size()));
+    // The plot area repaints from its picture, so it keeps its image when
+    // covered; there is nothing to switch on for that.
+    model_.run_simulation();
+}
+
+void MainWindow::apply_layout(const MainLayout& layout) {
+    pictura->setGeometry(layout.pictura);
+    kymatosyn->setGeometry(layout.kymatosyn);
+    Label2->setGeometry(layout.Label2);
+    Label1->setGeometry(layout.Label1);
+    fit_label(*Label2, layout.Label2.size());
+    fit_label(*Label1, layout.Label1.size());
+}
+
+void MainWindow::kymatosyn_Change() {
+    model_.set_gradient_from_setting(gradient_setting());
+    set_caption(Label2, gradient_label_text(model_.gradient), kLabel2Design);
+    // A fresh picture: the old one would only lie hidden under the medium,
+    // and the band above the surface would keep the old corner label.
+    pictura->surface().clear();
+    start_simulation();
+}
+
+void MainWindow::apomakrinsi_Change() {
+    set_caption(Label1, zoom_label_text(zoom_setting()), kLabel1Design);
+    model_.redraw_plot();
+}
+
+void MainWindow::xana_Click() { model_.ask_launch_angle(); }
+
+void MainWindow::Command1_Click() {
+    if (end_action) end_action();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) closed_ = true;
+}
+
+}  // namespace diathlasi

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+
+#include "model/wave_model.h"
+#include "ui/app.h"
+#include "ui/main_window.h"
+#include "window_fixture.h"
+
+namespace diathlasi {
+namespace {
+
+using ui_testing::count_boxes;
+using ui_testing::RecordingDialogs;
+using ui_testing::takes_clicks_at_its_centre;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window = std::make_unique<MainWindow>(model, &dialogs); }
+
+    // Sets a scroll bar as a user would, so that its change event runs even
+    // when the wanted value is the present one.
+    static void set_value(QScrollBar* bar, int value) {
+        if (bar->value() == value) bar->setValue(value == bar->maximum() ? value - 1 : value + 1);
+        bar->setValue(value);
+    }
+
+    const Picture& picture() const { return window->pictura->surface().picture(); }
+
+    WaveModel model;
+    RecordingDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, ControlsHaveTheirDesignSettings) {
+    EXPECT_EQ(window->objectName(), "seismoi");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ΔΙΑΘΛΑΣΗ ΣΕ ΜΕΤΑΒΛΗΤΟ "));
+    EXPECT_EQ(window->windowTitle().size(), 22);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+
+    // Found by their form names, as the members are.
+    EXPECT_EQ(window->findChild<PlotWidget*>("pictura"), window->pictura);
+    EXPECT_EQ(window->findChild<QScrollBar*>("kymatosyn"), window->kymatosyn);
+    EXPECT_EQ(window->findChild<QScrollBar*>("apomakrinsi"), window->apomakrinsi);
+    EXPECT_EQ(window->findChild<QPushButton*>("xana"), window->xana);
+    EXPECT_EQ(window->findChild<QPushButton*>("Command1"), window->Command1);
+    EXPECT_EQ(window->findChild<QLabel*>("Label2"), window->Label2);
+    EXPECT_EQ(window->findChild<QLabel*>("Label1"), window->Label1);
+
+    struct Bar {
+        QScrollBar* bar;
+        Qt::Orientation orientation;
+        int minimum, maximum, value;
+        QRect design;
+    };
+    for (const Bar& b : {Bar{window->kymatosyn, Qt::Vertical, -10, 30, 25, QRect(448, 136, 25, 121)},
+                         Bar{window->apomakrinsi, Qt::Horizontal, 1, 100, 20, QRect(424, 16, 129, 17)}}) {
+        SCOPED_TRACE(b.bar->objectName().toStdString());
+        EXPECT_EQ(b.bar->orientation(), b.orientation);
+        EXPECT_EQ(b.bar->minimum(), b.minimum);
+        EXPECT_EQ(b.bar->maximum(), b.maximum);
+        EXPECT_EQ(b.bar->value(), b.value);
+        EXPECT_EQ(b.bar->pageStep(), 10);
+        EXPECT_EQ(b.bar->singleStep(), 1);
+        EXPECT_FALSE(b.bar->hasTracking());
+        EXPECT_EQ(b.bar->geometry(), b.design);
+    }
+
+    EXPECT_EQ(window->pictura->geometry(), QRect(8, 8, 409, 369));
+    EXPECT_EQ(window->xana->text(), QStringLiteral("Δώσε νέα τιμή για αρχική κλίση"));
+    EXPECT_EQ(window->xana->geometry(), QRect(424, 32, 145, 81));
+    EXPECT_EQ(window->Command1->text(), QStringLiteral("ΤΕΛΟΣ"));
+    EXPECT_EQ(window->Command1->geometry(), QRect(328, 32, 97, 57));
+    for (QPushButton* b : {window->xana, window->Command1}) {
+        EXPECT_EQ(b->font().family(), "DejaVu Sans");
+        EXPECT_EQ(b->font().pointSizeF(), 13.5);
+    }
+    // A label may grow for its text, never shrink below its design size.
+    EXPECT_EQ(window->Label2->pos(), QPoint(440, 272));
+    EXPECT_GE(window->Label2->width(), 65);
+    EXPECT_GE(window->Label2->height(), 49);
+    EXPECT_EQ(window->Label1->pos(), QPoint(552, 8));
+    EXPECT_GE(window->Label1->width(), 105);
+    EXPECT_GE(window->Label1->height(), 33);
+    for (QLabel* l : {window->Label2, window->Label1}) {
+        EXPECT_TRUE(l->wordWrap());
+        EXPECT_TRUE(l->autoFillBackground());
+    }
+    EXPECT_EQ(window->Label2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(window->Label1->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(MainWindowTest, FormLoadSetsTheGradientAndBothLabels) {
+    EXPECT_EQ(model.gradient, 0.25f);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 1"));
+    // The window is what the model draws on and reads its settings from.
+    EXPECT_EQ(&model.surface(), &window->pictura->surface());
+    EXPECT_EQ(&model.controls(), static_cast<const Controls*>(window.get()));
+    EXPECT_EQ(&model.dialogs(), &dialogs);
+}
+
+TEST_F(MainWindowTest, ControlsReportTheScrollValues) {
+    window->kymatosyn->setValue(-7);
+    window->apomakrinsi->setValue(63);
+    EXPECT_EQ(window->gradient_setting(), -7);
+    EXPECT_EQ(window->zoom_setting(), 63);
+}
+
+TEST_F(MainWindowTest, GradientLabelFollowsTheScrollBar) {
+    struct Case {
+        int setting;
+        float gradient;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-10, -0.1f, "συντελεστής για ταχύτητα =-0.10"},
+        {0, 0.0f, "συντελεστής για ταχύτητα =0.00"},
+        {25, 0.25f, "συντελεστής για ταχύτητα =0.25"},
+        {30, 0.3f, "συντελεστής για ταχύτητα =0.30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        set_value(window->kymatosyn, c.setting);
+        EXPECT_EQ(model.gradient, c.gradient);
+        EXPECT_EQ(window->Label2->text(), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(MainWindowTest, ZoomLabelScaleAndMediumFollowTheScrollBar) {
+    struct Case {
+        int zoom;
+        const char* text;
+    };
+    // s / 20 in single precision, rounded: 0.05, 0.45, 1, 1.45, 5.
+    const Case cases[] = {
+        {1, "κλίμακα Χ 0"}, {9, "κλίμακα Χ 0"}, {20, "κλίμακα Χ 1"}, {29, "κλίμακα Χ 1"}, {100, "κλίμακα Χ 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        const float s = static_cast<float>(c.zoom);
+        const Scale view{-5 * s, 2.5f * s, 10 * s, -10 * s};
+
+        // The zoom change redraws: cleared, scaled and the medium first.
+        set_value(window->apomakrinsi, c.zoom);
+        EXPECT_EQ(window->Label1->text(), QString::fromUtf8(c.text));
+        ASSERT_FALSE(picture().empty());
+        EXPECT_EQ(picture().scale(), view);
+        DrawOp medium = picture().ops().front();
+        EXPECT_EQ(medium.kind, OpKind::Box);
+        EXPECT_EQ(medium.color, kMediumColor);
+        EXPECT_EQ(count_boxes(picture(), kMediumColor), 1u);
+
+        // A whole run at this zoom scales and paints alike; the medium box is
+        // twenty times the view and starts at the surface line.
+        set_value(window->kymatosyn, 25);
+        ASSERT_FALSE(picture().empty());
+        EXPECT_EQ(picture().scale(), view);
+        medium = picture().ops().front();
+        EXPECT_EQ(medium.kind, OpKind::Box);
+        EXPECT_EQ(medium.color, kMediumColor);
+        EXPECT_EQ(medium.x1, -100 * s);
+        EXPECT_EQ(medium.y1, 0.0f);
+        EXPECT_EQ(medium.x2, 100 * s);
+        EXPECT_EQ(medium.y2, -150 * s);
+        EXPECT_EQ(count_boxes(picture(), kMediumColor), 1u);
+    }
+}
+
+TEST_F(MainWindowTest, ArrowsAndTroughClicksTakeEffectAtOnce) {
+    window->kymatosyn->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(model.gradient, 0.26f);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.26"));
+    window->kymatosyn->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.16"));
+
+    window->apomakrinsi->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(window->apomakrinsi->value(), 30);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 2"));
+    EXPECT_EQ(picture().scale(), (Scale{-150, 75, 300, -300}));
+}
+
+TEST_F(MainWindowTest, ADragTakesEffectOnceOnRelease) {
+    int gradient_changes = 0, zoom_changes = 0;
+    QObject::connect(window->kymatosyn, &QScrollBar::valueChanged, [&] { ++gradient_changes; });
+    QObject::connect(window->apomakrinsi, &QScrollBar::valueChanged, [&] { ++zoom_changes; });
+
+    window->kymatosyn->setSliderDown(true);
+    window->kymatosyn->setSliderPosition(28);
+    window->kymatosyn->setSliderPosition(3);
+    EXPECT_EQ(model.gradient, 0.25f);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
+    window->kymatosyn->setSliderDown(false);
+    EXPECT_EQ(gradient_changes, 1);
+    EXPECT_EQ(model.gradient, 0.03f);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.03"));
+
+    window->apomakrinsi->setSliderDown(true);
+    window->apomakrinsi->setSliderPosition(60);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 1"));
+    window->apomakrinsi->setSliderDown(false);
+    EXPECT_EQ(zoom_changes, 1);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 3"));
+}
+
+TEST_F(MainWindowTest, GradientChangeStartsFromAClearedPlot) {
+    window->start_simulation();
+    window->start_simulation();
+    // Two runs without a change drew over each other.
+    EXPECT_EQ(count_boxes(picture(), kMediumColor), 2u);
+
+    window->kymatosyn->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(count_boxes(picture(), kMediumColor), 1u);
+    EXPECT_EQ(picture().ops().front().kind, OpKind::Box);
+    EXPECT_EQ(picture().ops().front().color, kMediumColor);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST(MainLayout, PlacesTheSettingsRightOfThePlot) {
+    struct Case {
+        QSize client;
+        QRect pictura, kymatosyn, Label2, Label1;
+    };
+    // x = 0.709 W for the settings; tops at 38 %, 27 % and 1 % of H.
+    const Case cases[] = {
+        {QSize(1920, 1080), QRect(8, 0, 1344, 1080), QRect(1361, 410, 25, 121), QRect(1361, 292, 65, 49),
+         QRect(1361, 11, 105, 33)},
+        {QSize(1024, 768), QRect(8, 0, 717, 768), QRect(726, 292, 25, 121), QRect(726, 207, 65, 49),
+         QRect(726, 8, 105, 33)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client.width());
+        const MainLayout l = main_layout(c.client);
+        EXPECT_EQ(l.pictura, c.pictura);
+        EXPECT_EQ(l.kymatosyn, c.kymatosyn);
+        EXPECT_EQ(l.Label2, c.Label2);
+        EXPECT_EQ(l.Label1, c.Label1);
+    }
+}
+
+TEST_F(MainWindowTest, StartSimulationCoversTheScreenAndLaysOut) {
+    window->start_simulation();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->frameGeometry(), area);
+
+    const MainLayout expected = main_layout(window->size());
+    EXPECT_EQ(window->pictura->geometry(), expected.pictura);
+    EXPECT_EQ(window->kymatosyn->geometry(), expected.kymatosyn);
+    EXPECT_EQ(window->Label2->pos(), expected.Label2.topLeft());
+    EXPECT_EQ(window->Label1->pos(), expected.Label1.topLeft());
+    // The top band keeps its design places.
+    EXPECT_EQ(window->apomakrinsi->geometry(), QRect(424, 16, 129, 17));
+    EXPECT_EQ(window->xana->geometry(), QRect(424, 32, 145, 81));
+    EXPECT_EQ(window->Command1->geometry(), QRect(328, 32, 97, 57));
+    // The whole picture of a run is there, medium first.
+    ASSERT_FALSE(picture().empty());
+    EXPECT_EQ(picture().ops().front().color, kMediumColor);
+}
+
+TEST_F(MainWindowTest, TopControlsStayUsableOverThePlot) {
+    window->start_simulation();
+    for (QWidget* control : std::initializer_list<QWidget*>{window->apomakrinsi, window->xana, window->Command1}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        // They do lie over the plot area at full screen...
+        ASSERT_TRUE(window->pictura->geometry().contains(control->geometry().center()));
+        // ...and a click there reaches them, not the plot.
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_TRUE(takes_clicks_at_its_centre(*window, *control));
+    }
+}
+
+TEST_F(MainWindowTest, LayoutIsTheSameOnEveryRunAndIgnoresResizing) {
+    window->start_simulation();
+    const QRect pictura = window->pictura->geometry(), kymatosyn = window->kymatosyn->geometry();
+    const QRect label2 = window->Label2->geometry(), label1 = window->Label1->geometry();
+
+    window->resize(window->width() / 2, window->height() / 2);
+    EXPECT_EQ(window->pictura->geometry(), pictura);
+    EXPECT_EQ(window->kymatosyn->geometry(), kymatosyn);
+    EXPECT_EQ(window->Label2->geometry(), label2);
+    EXPECT_EQ(window->Label1->geometry(), label1);
+
+    window->start_simulation();
+    EXPECT_EQ(window->pictura->geometry(), pictura);
+    EXPECT_EQ(window->kymatosyn->geometry(), kymatosyn);
+    EXPECT_EQ(window->Label2->geometry(), label2);
+    EXPECT_EQ(window->Label1->geometry(), label1);
+}
+
+TEST_F(MainWindowTest, NewAngleButtonAsksForAnAngleAndTracesIt) {
+    window->start_simulation();
+    const std::size_t before = picture().size();
+    dialogs.answers.push_back("45");
+    window->xana->click();
+    ASSERT_EQ(dialogs.prompts.size(), 1u);
+    EXPECT_EQ(dialogs.prompts.front(), "Δώσε γωνία");
+    // The new ray is added to the present picture.
+    EXPECT_GT(picture().size(), before);
+    EXPECT_EQ(model.launch_angle, (45 * model.pi_value) / 180);
+}
+
+TEST_F(MainWindowTest, EndButtonRunsTheEndAction) {
+    int ends = 0;
+    window->end_action = [&] { ++ends; };
+    window->Command1->click();
+    EXPECT_EQ(ends, 1);
+}
+
+// Starts a lesson, presses the End button from the event loop and ends this
+// process with the loop's status.
+[[noreturn]] void press_end_in_a_running_program() {
+    RecordingDialogs dialogs;
+    App app(&dialogs);
+    app.intro().Command1->click();
+    MainWindow* window = app.main_window();
+    if (!window) std::_Exit(10);
+    QTimer::singleShot(0, window, [window] {
+        window->Command1->click();
+        // Reached only if the click left the loop running.
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(11); }, Qt::QueuedConnection);
+    });
+    std::_Exit(QApplication::exec());
+}
+
+// The real end action leaves the running event loop at once, with status 0.
+// Run in a child process: ending the loop marks the test program as quitting.
+TEST(MainWindowDeathTest, EndButtonEndsTheProgramWithStatusZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(press_end_in_a_running_program(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace diathlasi
