@@ -1,0 +1,208 @@
+// The new-angle prompt, the corner label and the dotted launch direction.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model_fixture.h"
+
+namespace diathlasi {
+namespace {
+
+using testing::ModelRig;
+using testing::foreground_ops;
+using testing::ops_of;
+
+// The last dotted line in the foreground colour: the launch direction.
+DrawOp last_dotted_line(const Picture& p) {
+    DrawOp found;
+    for (const DrawOp& op : foreground_ops(p, OpKind::Line))
+        if (op.style == LineStyle::Dotted) found = op;
+    return found;
+}
+
+std::string last_text(const Picture& p) {
+    const auto texts = ops_of(p, OpKind::Text);
+    return texts.empty() ? std::string() : p.text_of(texts.back());
+}
+
+class LaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override { rig.model.run_simulation(); }
+    ModelRig rig;
+};
+
+TEST_F(LaunchTest, TheDefaultRayIsLabelledWithItsDirection) {
+    const Picture& p = rig.picture();
+    const DrawOp line = last_dotted_line(p);
+    EXPECT_EQ(line.x1, -50.0f);
+    EXPECT_EQ(line.y1, static_cast<float>(-50.100000746548176));
+    EXPECT_EQ(line.x2, static_cast<float>(-24.01923788646684));
+    EXPECT_EQ(line.y2, static_cast<float>(-65.10000074654818));
+    EXPECT_EQ(line.width, 1);
+    EXPECT_EQ(last_text(p), "γωνία = -30");
+    const DrawOp label = ops_of(p, OpKind::Text).back();
+    EXPECT_EQ(label.x1, -100.0f);
+    EXPECT_EQ(label.y1, 50.0f);
+    EXPECT_EQ(label.font_size, 14.0f);
+    // No corner box on a simulation run.
+    EXPECT_TRUE(ops_of(p, OpKind::Box, kCornerBoxColor).empty());
+}
+
+TEST_F(LaunchTest, RepliesGiveTheirRayLineAndLabel) {
+    const struct {
+        const char* reply;
+        double end_x, end_y;
+        const char* label;
+    } cases[] = {
+        {"45", -28.786796564403573, -28.886797310951753, "γωνία = 45"},
+        {"0", -20, -50.100000746548176, "γωνία = 0"},
+        {"90", -50, -20.100000746548176, "γωνία = 90"},
+        {"-90", -50, -80.10000074654818, "γωνία = -90"},
+        {"10.4", -50 + 30 * std::cos(0.18151424220741028), -50.100000746548176 + 30 * std::sin(0.18151424220741028),
+         "γωνία = 10"},
+        {"-30", -24.01923788646684, -65.10000074654818, "γωνία = -30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        rig.dialogs.answer(c.reply);
+        rig.model.ask_launch_angle();
+        const DrawOp line = last_dotted_line(rig.picture());
+        EXPECT_NEAR(line.x2, static_cast<float>(c.end_x), 1e-5);
+        EXPECT_NEAR(line.y2, static_cast<float>(c.end_y), 1e-5);
+        EXPECT_EQ(last_text(rig.picture()), c.label);
+        ASSERT_FALSE(rig.dialogs.prompts.empty());
+        EXPECT_EQ(rig.dialogs.prompts.back().prompt, "Δώσε γωνία");
+        EXPECT_EQ(rig.dialogs.prompts.back().default_text, "-30");
+    }
+    EXPECT_EQ(rig.model.launch_angle, 0.0 + (-30 * rig.model.pi_value) / 180);
+    EXPECT_TRUE(rig.dialogs.notices.empty());
+}
+
+TEST_F(LaunchTest, ExactEndPointsForFortyFiveAndTenPointFour) {
+    rig.dialogs.answer("45");
+    rig.model.ask_launch_angle();
+    EXPECT_EQ(rig.model.launch_angle, 0.7853981633974483);
+    DrawOp line = last_dotted_line(rig.picture());
+    EXPECT_EQ(line.x2, static_cast<float>(-28.786796564403573));
+    EXPECT_EQ(line.y2, static_cast<float>(-28.886797310951753));
+
+    rig.dialogs.answer("10,4");
+    rig.model.ask_launch_angle();
+    EXPECT_EQ(rig.model.launch_angle, 0.18151424220741028);
+}
+
+TEST_F(LaunchTest, RaysAddUpAndTheCornerBoxErasesTheOldLabel) {
+    const Picture& p = rig.picture();
+    const std::vector<DrawOp> before = p.ops();
+    rig.dialogs.answer("45");
+    rig.model.ask_launch_angle();
+    ASSERT_GT(p.size(), before.size());
+    // Everything drawn before stays, in order.
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        EXPECT_EQ(p.ops()[k].kind, before[k].kind);
+        EXPECT_EQ(p.ops()[k].x1, before[k].x1);
+    }
+    // The first new operation is the white corner box over the old label.
+    const DrawOp& box = p.ops()[before.size()];
+    EXPECT_EQ(box.kind, OpKind::Box);
+    EXPECT_EQ(box.color, kCornerBoxColor);
+    EXPECT_EQ(box.x1, -100.0f);
+    EXPECT_EQ(box.y1, 50.0f);
+    EXPECT_EQ(box.x2, -60.0f);
+    EXPECT_EQ(box.y2, 40.0f);
+    // The 45-degree ray leaves blue segments and its own exit line.
+    EXPECT_GT(ops_of(p, OpKind::Line, kMinusHalfColor).size(),
+              static_cast<std::size_t>(std::count_if(before.begin(), before.end(), [](const DrawOp& op) {
+                  return op.kind == OpKind::Line && op.has_color && op.color == kMinusHalfColor;
+              })));
+    const auto texts_before = std::count_if(before.begin(), before.end(), [](const DrawOp& op) { return op.kind == OpKind::Text; });
+    EXPECT_EQ(ops_of(p, OpKind::Text).size(), static_cast<std::size_t>(texts_before) + 1);
+    EXPECT_EQ(last_text(p), "γωνία = 45");
+}
+
+TEST_F(LaunchTest, CornerBoxFollowsTheZoom) {
+    ModelRig zoomed(25, 7);
+    zoomed.model.run_simulation();
+    zoomed.dialogs.answer("20");
+    zoomed.model.ask_launch_angle();
+    const auto boxes = ops_of(zoomed.picture(), OpKind::Box, kCornerBoxColor);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].x1, -35.0f);
+    EXPECT_EQ(boxes[0].y1, 17.5f);
+    EXPECT_EQ(boxes[0].x2, -21.0f);
+    EXPECT_EQ(boxes[0].y2, 14.0f);
+}
+
+TEST_F(LaunchTest, DrawingStateAfterwardsAndLabelsOfTheNextRunAtFourteenPoints) {
+    // The first run's step labels come at the default size.
+    const auto first_labels = ops_of(rig.picture(), OpKind::Text);
+    ASSERT_GT(first_labels.size(), 1u);
+    EXPECT_EQ(first_labels.front().font_size, 0.0f);
+
+    rig.dialogs.answer("30");  // a ray with an exit line, which leaves the style dashed
+    rig.model.ask_launch_angle();
+    EXPECT_EQ(rig.plot.line_style(), LineStyle::Solid);
+    EXPECT_EQ(rig.plot.line_width(), 1);
+    EXPECT_EQ(rig.plot.font_size(), 14.0f);
+
+    rig.plot.clear();
+    rig.model.run_simulation();
+    const auto labels = ops_of(rig.picture(), OpKind::Text);
+    ASSERT_GT(labels.size(), 1u);
+    EXPECT_EQ(rig.picture().text_of(labels.front()), " T = 0");
+    EXPECT_EQ(labels.front().font_size, 14.0f);
+}
+
+TEST_F(LaunchTest, CancelOrAnEmptyReplyChangesNothing) {
+    for (const char* reply : {"", "   "}) {
+        const std::size_t ops = rig.picture().size();
+        const double angle = rig.model.launch_angle;
+        rig.model.pi_value = 3;  // would be set again by a real launch
+        rig.dialogs.answer(reply);
+        rig.model.ask_launch_angle();
+        EXPECT_EQ(rig.picture().size(), ops) << '"' << reply << '"';
+        EXPECT_EQ(rig.model.launch_angle, angle);
+        EXPECT_EQ(rig.model.pi_value, 3);
+        EXPECT_TRUE(rig.dialogs.notices.empty());
+        rig.model.pi_value = 4 * std::atan(1.0);
+    }
+}
+
+TEST_F(LaunchTest, ARejectedReplyIsExplainedAndAskedAgainWithTheSameText) {
+    const std::size_t ops = rig.picture().size();
+    rig.dialogs.answer("abc");
+    rig.dialogs.answer("");  // then Cancel
+    rig.model.ask_launch_angle();
+    ASSERT_EQ(rig.dialogs.notices.size(), 1u);
+    EXPECT_NE(rig.dialogs.notices[0].find("«abc»"), std::string::npos);
+    ASSERT_EQ(rig.dialogs.prompts.size(), 2u);
+    EXPECT_EQ(rig.dialogs.prompts[1].default_text, "abc");
+    EXPECT_EQ(rig.picture().size(), ops);  // nothing drawn for it
+
+    rig.dialogs.answer("inf");
+    rig.dialogs.answer("45");
+    rig.model.ask_launch_angle();
+    EXPECT_EQ(rig.dialogs.notices.size(), 2u);
+    EXPECT_EQ(rig.model.launch_angle, 0.7853981633974483);
+    EXPECT_EQ(last_text(rig.picture()), "γωνία = 45");
+}
+
+TEST_F(LaunchTest, LargeAnglesAreTracedAsNumbers) {
+    for (const char* reply : {"1e6", "-725", "1e300", "-4.5e12"}) {
+        SCOPED_TRACE(reply);
+        rig.dialogs.answer(reply);
+        rig.model.ask_launch_angle();
+        EXPECT_EQ(rig.model.launch_angle, (std::stod(reply) * rig.model.pi_value) / 180);
+        for (const DrawOp& op : rig.picture().ops())
+            ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
+    }
+    rig.dialogs.answer("1e6");
+    rig.model.ask_launch_angle();
+    EXPECT_EQ(last_text(rig.picture()), "γωνία = 1000000");
+    EXPECT_TRUE(rig.dialogs.notices.empty());
+}
+
+}  // namespace
+}  // namespace diathlasi
