@@ -5,7 +5,7 @@
 namespace diathlasi {
 
 // The wavefront march. Every rounding here is part of the figures
-// the teaching material quotes; see design.md, "Numbers":
+// the teaching material quotes:
 //  - ds and the sub-step clock are floats, the clock rounded after every
 //    addition (steps 1..8 run 51 sub-steps, steps 9..50 run 50);
 //  - the stored height is the one of the last sub-step, computed before that

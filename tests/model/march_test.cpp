@@ -310,20 +310,24 @@ TEST(MarchZoomOne, SourceMarkedAndNothingDrawnFromStep4) {
 
 // ---------------------------------------------------------------------------
 // Robustness: every gradient setting -10..30 at every zoom 1..100 keeps the
-// tables finite, every height below 0.3 and raises no strange-value notice.
+// tables and the picture finite, every height below 0.3 and raises no
+// strange-value notice.
 
-// One gradient setting at every zoom 1..100: init_state, march and join as
-// start_simulation runs them. Returns what went wrong, empty when nothing.
+// One gradient setting at every zoom 1..100: a whole simulation run (march,
+// front lines, default ray and its label), with every drawn coordinate
+// checked too. Returns what went wrong, empty when nothing.
 std::vector<std::string> sweep_gradient(std::int16_t g) {
     std::vector<std::string> problems;
     ModelRig rig(g, 20);
     for (int s = 1; s <= 100; ++s) {
         rig.controls.set_zoom_setting(static_cast<std::int16_t>(s));
         rig.plot.clear();  // keeps the picture small
-        rig.march();
-        rig.model.join_fronts(true);
+        rig.model.run_simulation();
         const WaveModel& m = rig.model;
         bool finite = std::isfinite(m.deepest_y);
+        for (const DrawOp& op : rig.picture().ops())
+            finite = finite && std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
+                     std::isfinite(op.y2);
         double highest = 0;
         for (int t = 0; t < kSteps; ++t) {
             const double* xs = m.front_x.step(t);
