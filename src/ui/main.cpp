@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
+// A headless export keeps standard error for what matters to its user: the
+// model's notices and a failure. Qt's own chatter (missing runtime folders
+// and the like) is left out; its real errors still come through.
+void quiet_qt_messages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "diathlasi: " << message.toStdString() << '\n';
+}
+
 void set_identity() {
     QApplication::setApplicationName(QStringLiteral("diathlasi"));
     QApplication::setApplicationDisplayName(QStringLiteral("Διάθλαση"));
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
     if (cl.export_file) {
         // A picture for a handout needs no screen at all.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quiet_qt_messages);
         QApplication app(argc, argv);
         set_identity();
         return diathlasi::run_export(cl, std::cerr);

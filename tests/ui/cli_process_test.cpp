@@ -49,6 +49,7 @@ protected:
 TEST_F(CliTest, ExportsAPictureWithoutADisplay) {
     const ProgramRun run = run_program({"--gradient", "10", "--angle", "45", "--export", path("fig.png")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();  // nothing to report
     QImage image;
     ASSERT_TRUE(image.load(path("fig.png")));
     EXPECT_EQ(image.size(), QSize(1344, 1080));

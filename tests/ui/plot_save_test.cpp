@@ -1,0 +1,73 @@
+// Saving and copying what the plot area shows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "surface/qt/plot_widget.h"
+#include "ui/headless.h"
+
+namespace diathlasi {
+namespace {
+
+class PlotSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        plot.resize(320, 240);
+        HeadlessLesson lesson;
+        lesson.angles = {"30"};
+        std::ostringstream notices;
+        run_headless_lesson(lesson, plot.surface(), notices);
+    }
+    QTemporaryDir dir;
+    PlotWidget plot;
+};
+
+TEST_F(PlotSaveTest, ASavedPngIsWhatThePlotShows) {
+    const QString file = dir.filePath("plot.png");
+    ASSERT_TRUE(plot.save_picture_to(file).ok);
+    QImage saved;
+    ASSERT_TRUE(saved.load(file));
+    const QImage shown = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved.size(), QSize(320, 240) * plot.devicePixelRatioF());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown);
+}
+
+TEST_F(PlotSaveTest, CopyPutsThePictureOnTheClipboard) {
+    QApplication::clipboard()->clear();
+    plot.copy_picture();
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              plot.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PlotSaveTest, ContextMenuOffersSaveAndCopyWithTheirShortcuts) {
+    EXPECT_EQ(plot.contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_TRUE(plot.actions().contains(plot.save_action()));
+    ASSERT_TRUE(plot.actions().contains(plot.copy_action()));
+    EXPECT_EQ(plot.save_action()->text(), QStringLiteral("Αποθήκευση εικόνας…"));
+    EXPECT_EQ(plot.save_action()->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(plot.copy_action()->text(), QStringLiteral("Αντιγραφή εικόνας"));
+    EXPECT_EQ(plot.copy_action()->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(plot.save_action()->shortcutContext(), Qt::WindowShortcut);
+}
+
+TEST_F(PlotSaveTest, VectorFilesOfThePlot) {
+    ASSERT_TRUE(plot.save_picture_to(dir.filePath("plot.svg")).ok);
+    ASSERT_TRUE(plot.save_picture_to(dir.filePath("plot.pdf")).ok);
+    QFile pdf(dir.filePath("plot.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    EXPECT_FALSE(plot.save_picture_to(dir.filePath("missing/plot.png")).ok);
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing/plot.png")));
+}
+
+}  // namespace
+}  // namespace diathlasi
