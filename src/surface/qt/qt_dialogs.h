@@ -1,12 +1,23 @@
 #pragma once
 // The model's dialogs as modal Qt dialogs over a parent window.
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 #include "surface/core/interaction.h"
 
 namespace diathlasi {
+
+// The texts of the dialogs' own buttons. Qt ships no Greek for them, so the
+// program names them itself.
+struct DialogButtonTexts {
+    QString ok = QStringLiteral("Εντάξει");
+    QString cancel = QStringLiteral("Άκυρο");
+};
+
+// A modal message with one OK button, captioned with the program's title.
+void show_message(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon);
 
 class QtDialogs : public Dialogs {
 public:
