@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QPalette>
 
@@ -70,6 +72,13 @@ std::string zoom_label_text(std::int16_t zoom) {
     return "κλίμακα Χ " + format_number(static_cast<float>(zoom) / 20.0f, "0");
 }
 
+std::string cursor_readout_text(double x, double y, const WaveModel& model) {
+    std::string text = "x = " + format_number(x, "0.0") + "  ";
+    if (y > model.surface_level) return text + "πάνω από την επιφάνεια";
+    return text + "βάθος = " + format_number(model.surface_level - y, "0.0") +
+           "  ταχύτητα = " + format_number(model.wave_speed(y), "0.0");
+}
+
 MainLayout main_layout(QSize client) {
     // The window's scale runs 0..100 across and 100..0 from top to bottom.
     const FormScale scale = FormScale::of(client, 0, 100, 100, 0);
@@ -82,6 +91,8 @@ MainLayout main_layout(QSize client) {
     l.kymatosyn = QRect(QPoint(x(left), y(62)), kKymatosynDesign.size());
     l.Label2 = QRect(QPoint(x(left), y(73)), kLabel2Design.size());
     l.Label1 = QRect(QPoint(x(left), y(99)), kLabel1Design.size());
+    const int readout_left = x(left);
+    l.cursor_readout = QRect(readout_left, y(45), std::max(client.width() - readout_left - 8, 1), 60);
     return l;
 }
 
@@ -116,6 +127,27 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
 
     Label2 = make_label(this, "Label2", kLabel2Design, QApplication::palette().color(QPalette::Button));
     Label1 = make_label(this, "Label1", kLabel1Design, Qt::white);
+    cursor_readout = make_label(this, "cursor_readout", QRect(), Qt::white);
+    cursor_readout->clear();
+
+    // Keyboard use: the settings first, then the buttons. Arrows and Page
+    // Up/Down move a focused scroll bar as the mouse does; Enter presses a
+    // focused button.
+    kymatosyn->setFocusPolicy(Qt::StrongFocus);
+    apomakrinsi->setFocusPolicy(Qt::StrongFocus);
+    kymatosyn->setToolTip(QStringLiteral("Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)"));
+    apomakrinsi->setToolTip(QStringLiteral("Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει"));
+    for (QPushButton* b : {xana, Command1}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(true);
+    }
+    setTabOrder(kymatosyn, apomakrinsi);
+    setTabOrder(apomakrinsi, xana);
+    setTabOrder(xana, Command1);
+
+    // The point under the pointer, read off beside the plot; nothing is drawn.
+    pictura->setMouseTracking(true);
+    pictura->installEventFilter(this);
 
     // At full screen these three keep their design places over the top of
     // the plot area; they stay on top of it to stay usable.
@@ -165,6 +197,22 @@ void MainWindow::apply_layout(const MainLayout& layout) {
     Label1->setGeometry(layout.Label1);
     fit_label(*Label2, layout.Label2.size());
     fit_label(*Label1, layout.Label1.size());
+    cursor_readout->setGeometry(layout.cursor_readout);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pictura) {
+        if (event->type() == QEvent::MouseMove) {
+            const QPointF p = static_cast<QMouseEvent*>(event)->position();
+            const Scale& s = pictura->surface().scale();
+            const double x = s.left + p.x() / std::max(pictura->width(), 1) * s.width;
+            const double y = s.top + p.y() / std::max(pictura->height(), 1) * s.height;
+            cursor_readout->setText(QString::fromStdString(cursor_readout_text(x, y, model_)));
+        } else if (event->type() == QEvent::Leave) {
+            cursor_readout->clear();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::kymatosyn_Change() {

@@ -34,8 +34,13 @@ struct StartValues {
 
 struct MainLayout {
     QRect pictura, kymatosyn, Label2, Label1;
+    QRect cursor_readout;  // right of the plot, below the gradient scroll bar
 };
 MainLayout main_layout(QSize client);
+
+// What the line beside the plot says about the point under the pointer, in
+// plot units: where it is, how deep, and the wave speed there.
+std::string cursor_readout_text(double x, double y, const WaveModel& model);
 
 class MainWindow : public QWidget, public Controls {
     Q_OBJECT
@@ -72,9 +77,11 @@ public:
     QPushButton* Command1;
     QLabel* Label2;
     QLabel* Label1;
+    QLabel* cursor_readout;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void apply_layout(const MainLayout& layout);
