@@ -19,6 +19,8 @@ libgmock-dev
 libbenchmark-dev
 fontconfig
 fonts-dejavu-core
+desktop-file-utils
+appstream
 "
 
 missing=""
