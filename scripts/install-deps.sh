@@ -12,6 +12,8 @@ pkg-config
 make
 qt6-base-dev
 qt6-svg-dev
+qt6-l10n-tools
+qt6-tools-dev
 qt6-qpa-plugins
 libgl-dev
 libgtest-dev

@@ -95,9 +95,8 @@ std::optional<double> parse_angle_degrees(std::string_view reply) {
     return value;
 }
 
-std::string angle_reply_error(std::string_view reply) {
-    return "Το «" + std::string(trim(reply)) +
-           "» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.";
+std::string angle_reply_error(std::string_view reply, const ModelTexts& texts) {
+    return texts.rejected_reply_before + std::string(trim(reply)) + texts.rejected_reply_after;
 }
 
 }  // namespace diathlasi

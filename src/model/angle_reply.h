@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/model_texts.h"
+
 namespace diathlasi {
 
 // Reads a typed launch angle in degrees. Accepts blanks around the number, a
@@ -16,7 +18,7 @@ std::optional<double> parse_angle_degrees(std::string_view reply);
 // True when the reply holds nothing but blanks: the same as Cancel.
 bool is_blank_reply(std::string_view reply);
 
-// The message shown for a reply that is not an angle.
-std::string angle_reply_error(std::string_view reply);
+// The message shown for a reply that is not an angle, with the reply trimmed.
+std::string angle_reply_error(std::string_view reply, const ModelTexts& texts = {});
 
 }  // namespace diathlasi

@@ -14,8 +14,9 @@ void WaveModel::join_fronts(bool after_march) {
         for (int i = 0; i < kRays - 1; ++i) {
             // The strange-value notice: reports and lets the pass go on.
             if (front_y(i, t) > surface_level + 0.3) {
-                dialogs().show_notice("παράξενη τιμή = " + format_number(front_y(i, t), "0.00") + "i = " +
-                                      format_number(i, "0") + "t = " + format_number(t, "0"));
+                dialogs().show_notice(texts_.strange_value + format_number(front_y(i, t), "0.00") +
+                                      texts_.strange_ray + format_number(i, "0") + texts_.strange_step +
+                                      format_number(t, "0"));
             }
             // A 0 in any of the four coordinates marks a point not computed: a gap.
             const double x1 = front_x(i, t), y1 = front_y(i, t);
@@ -25,7 +26,7 @@ void WaveModel::join_fronts(bool after_march) {
         if (after_march) {
             plot.set_current_x(front_x(0, t));
             plot.set_current_y(front_y(0, t));
-            plot.write_text(" T = " + format_number(t, "0"));
+            plot.write_text(texts_.step_label + format_number(t, "0"));
         }
     }
 }

@@ -12,7 +12,7 @@ void WaveModel::show_launch_direction(double degrees, double a) {
     plot.set_current_x(plot.scale_left());
     plot.set_current_y(plot.scale_top());
     plot.set_font_size(14);
-    plot.write_text("γωνία = " + format_number(degrees, "0"));
+    plot.write_text(texts_.angle_label + format_number(degrees, "0"));
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Dotted);
     plot.draw_line(source_x, source_y, source_x + 30 * std::cos(a), source_y + 30 * std::sin(a));
@@ -24,14 +24,14 @@ void WaveModel::ask_launch_angle() {
     std::string default_text = "-30";
     double degrees = 0;
     for (;;) {
-        const std::string reply = dialogs().ask_text("Δώσε γωνία", default_text);
+        const std::string reply = dialogs().ask_text(texts_.angle_prompt, default_text);
         // Cancel, or nothing typed: the student changed their mind.
         if (is_blank_reply(reply)) return;
         if (const auto parsed = parse_angle_degrees(reply)) {
             degrees = *parsed;
             break;
         }
-        dialogs().show_notice(angle_reply_error(reply));
+        dialogs().show_notice(angle_reply_error(reply, texts_));
         default_text = reply;
     }
 

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
+#include "model/model_texts.h"
 #include "surface/core/interaction.h"
 #include "surface/core/plot_surface.h"
 
@@ -78,6 +80,10 @@ public:
     const Controls& controls() const { return *controls_; }
     Dialogs& dialogs() const { return *dialogs_; }
 
+    // The words of the labels, the notice and the prompt: Greek unless replaced.
+    void set_texts(ModelTexts texts) { texts_ = std::move(texts); }
+    const ModelTexts& texts() const { return texts_; }
+
     // --- state and speed law ----------------------------------------------
     void init_state();
     double wave_speed(double y) const;
@@ -113,6 +119,7 @@ private:
     PlotSurface* surface_ = nullptr;
     const Controls* controls_ = nullptr;
     Dialogs* dialogs_ = nullptr;
+    ModelTexts texts_;
 };
 
 }  // namespace diathlasi

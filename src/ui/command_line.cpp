@@ -5,6 +5,9 @@
 #include <charconv>
 #include <string_view>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "model/angle_reply.h"
 
 namespace diathlasi {
@@ -30,6 +33,8 @@ std::optional<int> whole_number(std::string_view s) {
     return v;
 }
 
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
 bool known_extension(std::string_view file) {
     const auto dot = file.rfind('.');
     const auto slash = file.rfind('/');
@@ -43,21 +48,24 @@ bool known_extension(std::string_view file) {
 
 CommandLine parse_command_line(const std::vector<std::string>& args) {
     CommandLine cl;
-    auto fail = [&cl](std::string message) {
-        if (cl.error.empty()) cl.error = std::move(message);
+    auto fail = [&cl](const QString& message) {
+        if (cl.error.empty()) cl.error = message.toStdString();
     };
     auto ranged = [&](const std::string& option, const std::string& value, int lo, int hi) -> std::optional<int> {
         const auto v = whole_number(value);
         if (!v || *v < lo || *v > hi) {
-            fail("η τιμή «" + value + "» της " + option + " πρέπει να είναι ακέραιος από " + std::to_string(lo) +
-                 " έως " + std::to_string(hi));
+            fail(QCoreApplication::translate("diathlasi::CommandLine",
+                                             "η τιμή «%1» της %2 πρέπει να είναι ακέραιος από %3 έως %4")
+                     .arg(q(value), q(option), QString::number(lo), QString::number(hi)));
             return std::nullopt;
         }
         return v;
     };
 
     bool size_given = false;
-    for (std::size_t k = 0; k < args.size() && cl.error.empty(); ++k) {
+    // The whole line is read even past a fault: a --lang after it still
+    // chooses the language the fault is told in. The first fault is the one told.
+    for (std::size_t k = 0; k < args.size(); ++k) {
         std::string arg = args[k];
         if (among(kQtOptionsWithValue, arg)) {
             ++k;
@@ -80,15 +88,18 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             inline_value = true;
         }
         const bool takes_value = arg == "--gradient" || arg == "--zoom" || arg == "--angle" || arg == "--rezoom" ||
-                                 arg == "--export" || arg == "--size";
+                                 arg == "--export" || arg == "--size" || arg == "--lang";
         if (!takes_value) {
-            fail(arg.rfind('-', 0) == 0 ? "άγνωστη επιλογή «" + arg + "» (δείτε --help)"
-                                        : "περιττό όρισμα «" + arg + "» (δείτε --help)");
-            break;
+            fail(arg.rfind('-', 0) == 0
+                     ? QCoreApplication::translate("diathlasi::CommandLine", "άγνωστη επιλογή «%1» (δείτε --help)")
+                           .arg(q(arg))
+                     : QCoreApplication::translate("diathlasi::CommandLine", "περιττό όρισμα «%1» (δείτε --help)")
+                           .arg(q(arg)));
+            continue;
         }
         if (!inline_value) {
             if (k + 1 >= args.size()) {
-                fail("η επιλογή " + arg + " χρειάζεται τιμή");
+                fail(QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 χρειάζεται τιμή").arg(q(arg)));
                 break;
             }
             value = args[++k];
@@ -101,14 +112,19 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             cl.rezoom = ranged(arg, value, 1, 100);
         } else if (arg == "--angle") {
             if (!parse_angle_degrees(value))
-                fail("η γωνία «" + value + "» δεν είναι αριθμός μοιρών");
+                fail(QCoreApplication::translate("diathlasi::CommandLine", "η γωνία «%1» δεν είναι αριθμός μοιρών")
+                         .arg(q(value)));
             else
                 cl.angles.push_back(value);
         } else if (arg == "--export") {
             if (value.empty())
-                fail("η επιλογή --export χρειάζεται όνομα αρχείου");
+                fail(QCoreApplication::translate("diathlasi::CommandLine",
+                                                 "η επιλογή --export χρειάζεται όνομα αρχείου"));
             else if (!known_extension(value))
-                fail("άγνωστος τύπος αρχείου «" + value + "»: επιτρέπονται .png, .svg, .pdf και .json");
+                fail(QCoreApplication::translate(
+                         "diathlasi::CommandLine",
+                         "άγνωστος τύπος αρχείου «%1»: επιτρέπονται .png, .svg, .pdf και .json")
+                         .arg(q(value)));
             else
                 cl.export_file = value;
         } else if (arg == "--size") {
@@ -118,43 +134,84 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             const auto h = x == std::string::npos ? std::nullopt : whole_number(value.substr(x + 1));
             // Large enough for a poster, small enough to fit in memory.
             if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) {
-                fail("το μέγεθος «" + value + "» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως 16384");
+                fail(QCoreApplication::translate(
+                         "diathlasi::CommandLine",
+                         "το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως 16384")
+                         .arg(q(value)));
             } else {
                 cl.width = *w;
                 cl.height = *h;
             }
+        } else if (arg == "--lang") {
+            cl.language = language_named(value);
+            if (!cl.language)
+                fail(QCoreApplication::translate("diathlasi::CommandLine",
+                                                 "άγνωστη γλώσσα «%1»: επιτρέπονται el (ελληνικά) και en (αγγλικά)")
+                         .arg(q(value)));
         }
     }
     if (cl.error.empty() && !cl.export_file) {
-        if (!cl.angles.empty()) fail("η επιλογή --angle ισχύει μόνο μαζί με --export");
-        else if (cl.rezoom) fail("η επιλογή --rezoom ισχύει μόνο μαζί με --export");
-        else if (size_given) fail("η επιλογή --size ισχύει μόνο μαζί με --export");
+        const auto export_only = [&](const char* option) {
+            fail(QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 ισχύει μόνο μαζί με --export")
+                     .arg(QLatin1String(option)));
+        };
+        if (!cl.angles.empty()) export_only("--angle");
+        else if (cl.rezoom) export_only("--rezoom");
+        else if (size_given) export_only("--size");
     }
     return cl;
 }
 
 std::string command_line_help() {
-    return "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
-           "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ]]\n"
-           "\n"
-           "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
-           "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n"
-           "\n"
-           "  --gradient N      αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30\n"
-           "                    (ο συντελεστής είναι N/100· συνήθως 25)\n"
-           "  --zoom N          αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)\n"
-           "  --angle ΜΟΙΡΕΣ    με --export: νέα ακτίνα σε αυτή τη γωνία, όπως με το κουμπί\n"
-           "                    «Δώσε νέα τιμή για αρχική κλίση»· δίνεται όσες φορές θέλετε\n"
-           "  --rezoom N        με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα\n"
-           "  --export ΑΡΧΕΙΟ   χωρίς παράθυρα: κάνει ό,τι το «Συνέχισε», μετά τις --angle και\n"
-           "                    την --rezoom, και γράφει την εικόνα στο ΑΡΧΕΙΟ (.png, .svg,\n"
-           "                    .pdf ή .json) χωρίς να χρειάζεται οθόνη\n"
-           "  --size ΠxΥ        με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)\n"
-           "  --help            αυτή η βοήθεια\n"
-           "  --version         η έκδοση του προγράμματος\n"
-           "\n"
-           "Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png\n"
-           "Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.\n";
+    return QCoreApplication::translate(
+               "diathlasi::CommandLine",
+               "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
+               "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ]] [--lang el|en]\n"
+               "\n"
+               "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
+               "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n"
+               "\n"
+               "  --gradient N      αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30\n"
+               "                    (ο συντελεστής είναι N/100· συνήθως 25)\n"
+               "  --zoom N          αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)\n"
+               "  --angle ΜΟΙΡΕΣ    με --export: νέα ακτίνα σε αυτή τη γωνία, όπως με το κουμπί\n"
+               "                    «Δώσε νέα τιμή για αρχική κλίση»· δίνεται όσες φορές θέλετε\n"
+               "  --rezoom N        με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα\n"
+               "  --export ΑΡΧΕΙΟ   χωρίς παράθυρα: κάνει ό,τι το «Συνέχισε», μετά τις --angle και\n"
+               "                    την --rezoom, και γράφει την εικόνα στο ΑΡΧΕΙΟ (.png, .svg,\n"
+               "                    .pdf ή .json) χωρίς να χρειάζεται οθόνη\n"
+               "  --size ΠxΥ        με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)\n"
+               "  --lang el|en      γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
+               "                    μεταβλητή DIATHLASI_LANG\n"
+               "  --help            αυτή η βοήθεια\n"
+               "  --version         η έκδοση του προγράμματος\n"
+               "\n"
+               "Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png\n"
+               "Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.\n")
+        .toStdString();
+}
+
+std::optional<Language> language_named(std::string_view name) {
+    if (name == "el") return Language::Greek;
+    if (name == "en") return Language::English;
+    return std::nullopt;
+}
+
+LanguageChoice choose_language(std::optional<Language> option, const char* environment) {
+    LanguageChoice choice;
+    if (option) {
+        choice.language = *option;
+    } else if (environment != nullptr && *environment != '\0') {
+        if (const auto named = language_named(environment)) {
+            choice.language = *named;
+        } else {
+            // No language is chosen yet to tell this in, so it stays in the
+            // program's own.
+            choice.error = "η μεταβλητή DIATHLASI_LANG έχει άγνωστη γλώσσα «" + std::string(environment) +
+                           "»: επιτρέπονται el (ελληνικά) και en (αγγλικά)";
+        }
+    }
+    return choice;
 }
 
 }  // namespace diathlasi

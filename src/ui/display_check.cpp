@@ -3,10 +3,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QCoreApplication>
+
 namespace diathlasi {
 
-const char* const kNoDisplayMessage =
-    "diathlasi: δεν βρέθηκε οθόνη (display) για να ανοίξουν τα παράθυρα· ορίστε DISPLAY ή QT_QPA_PLATFORM";
+const char* const kNoDisplayMessage = QT_TRANSLATE_NOOP(
+    "diathlasi::DisplayCheck",
+    "diathlasi: δεν βρέθηκε οθόνη (display) για να ανοίξουν τα παράθυρα· ορίστε DISPLAY ή QT_QPA_PLATFORM");
+
+std::string no_display_message() {
+    return QCoreApplication::translate("diathlasi::DisplayCheck", kNoDisplayMessage).toStdString();
+}
 
 bool display_available(int argc, const char* const* argv, const EnvLookup& env) {
     const auto set = [&](const char* name) {

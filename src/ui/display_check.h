@@ -4,11 +4,14 @@
 // student nothing.
 
 #include <functional>
+#include <string>
 
 namespace diathlasi {
 
-// The one line printed, and the exit status, when there is no display.
+// The one line printed, and the exit status, when there is no display: the
+// Greek words, and the same in the language of the installed translation.
 extern const char* const kNoDisplayMessage;
+std::string no_display_message();
 inline constexpr int kNoDisplayStatus = 2;
 
 // Looks up an environment variable; null when it is not set.

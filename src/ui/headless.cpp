@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "surface/qt/picture_export.h"
+#include "ui/translated_texts.h"
 
 namespace diathlasi {
 
@@ -22,6 +23,7 @@ void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std
     FixedControls controls(static_cast<std::int16_t>(lesson.gradient), static_cast<std::int16_t>(lesson.zoom));
     ScriptedDialogs dialogs({}, notices);
     WaveModel model;
+    model.set_texts(translated_model_texts());
     model.attach(&surface, &controls, &dialogs);
     model.set_gradient_from_setting(controls.gradient_setting());
     model.run_simulation();

@@ -6,13 +6,14 @@
 
 namespace diathlasi {
 
-const char* const kIntroText =
+const char* const kIntroText = QT_TRANSLATE_NOOP(
+    "diathlasi::IntroWindow",
     "Στο πρόγραμμα αυτό παρουσιάζονται τα μέτωπα κύματος και οι ακτίνες "
     "για μια πηγή που βρίσκεται σε ένα μέσο στο οποίο η ταχύτητα αυξάνει "
     "με το βάθος. Μπορούμε να φανταστούμε ότι το μέσο  αποτελείται από "
     "πολλά στρώματα πάχους dψ και ότι ένα στρώμα σε βάθος ψ+dψ, η ταχύτητα "
     "του κύματος είναι c+dc, όπου c η ταχύτητα σε βάθος ψ. Ένα ερώτημα: αν "
-    "η ακτίνα ενός κύματος ξεκινά με κλίση μηδέν πώς θα συνεχιστεί;";
+    "η ακτίνα ενός κύματος ξεκινά με κλίση μηδέν πώς θα συνεχιστεί;");
 
 namespace {
 
@@ -40,32 +41,32 @@ void ShapeControl::paintEvent(QPaintEvent*) {
 IntroWindow::IntroWindow(std::function<void()> start_simulation) : start_simulation_(std::move(start_simulation)) {
     setObjectName(QStringLiteral("eisagogi"));
     // The first two words are Latin capitals, the other three Greek.
-    setWindowTitle(QStringLiteral("TA KYMATA ΓΙΑ ΑΥΞΑΝΟΜΕΝΟ ΒΑΘΟΣ"));
+    setWindowTitle(tr("TA KYMATA ΓΙΑ ΑΥΞΑΝΟΜΕΝΟ ΒΑΘΟΣ"));
     resize(twips_rect(0, 0, 4680, 3135).size());
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
 
-    Command1 = new QPushButton(QStringLiteral("Συνέχισε"), this);
+    Command1 = new QPushButton(tr("Συνέχισε"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips_rect(7680, 120, 1695, 615));
     Command1->setFont(button_font());
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    Label1 = make_label(this, "Label1", QString::fromUtf8(kIntroText), twips_rect(120, 240, 7575, 3015));
+    Label1 = make_label(this, "Label1", tr(kIntroText), twips_rect(120, 240, 7575, 3015));
     Label1->setFont(button_font());
     QPalette green = Label1->palette();
     green.setColor(QPalette::Window, QColor(192, 255, 192));
     Label1->setPalette(green);
     Label1->setAutoFillBackground(true);
 
-    Label4 = make_label(this, "Label4", QStringLiteral("Διάθλαση, έκδοση " DIATHLASI_VERSION),
+    Label4 = make_label(this, "Label4", tr("Διάθλαση, έκδοση %1").arg(QStringLiteral(DIATHLASI_VERSION)),
                         twips_rect(7800, 840, 1335, 735));
 
-    Label2 = make_label(this, "Label2", QStringLiteral("Πηγή κυμάτων"), twips_rect(3720, 4920, 2295, 855));
+    Label2 = make_label(this, "Label2", tr("Πηγή κυμάτων"), twips_rect(3720, 4920, 2295, 855));
     Label2->setFont(button_font());
-    Label3 = make_label(this, "Label3", QStringLiteral("Αρχική διεύθυνση"), twips_rect(1200, 3720, 1815, 735));
+    Label3 = make_label(this, "Label3", tr("Αρχική διεύθυνση"), twips_rect(1200, 3720, 1815, 735));
     Label3->setFont(button_font());
 
     Shape1 = new ShapeControl(this);

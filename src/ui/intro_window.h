@@ -14,7 +14,8 @@
 
 namespace diathlasi {
 
-// The explanatory text of the intro window.
+// The explanatory text of the intro window, in Greek; the window shows it in
+// the language of the installed translation.
 extern const char* const kIntroText;
 
 // A line of the picture, in the window's scale, which the window paints.

@@ -9,6 +9,7 @@
 
 #include "surface/core/format.h"
 #include "ui/form_geometry.h"
+#include "ui/translated_texts.h"
 #include "ui/wrap_button.h"
 
 namespace diathlasi {
@@ -57,6 +58,8 @@ QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation o
     return bar;
 }
 
+QString number(double value, const char* format) { return QString::fromStdString(format_number(value, format)); }
+
 void set_caption(QLabel* label, const std::string& text, const QRect& design) {
     label->setText(QString::fromStdString(text));
     fit_label(*label, design.size());
@@ -64,19 +67,30 @@ void set_caption(QLabel* label, const std::string& text, const QRect& design) {
 
 }  // namespace
 
+// The numbers keep the one format whatever the language; only the words
+// around them are translated.
 std::string gradient_label_text(float gradient) {
-    return "συντελεστής για ταχύτητα =" + format_number(gradient, "0.00");
+    return QCoreApplication::translate("diathlasi::MainWindow", "συντελεστής για ταχύτητα =%1")
+        .arg(number(gradient, "0.00"))
+        .toStdString();
 }
 
 std::string zoom_label_text(std::int16_t zoom) {
-    return "κλίμακα Χ " + format_number(static_cast<float>(zoom) / 20.0f, "0");
+    //: The zoom factor; the X stands for "times".
+    return QCoreApplication::translate("diathlasi::MainWindow", "κλίμακα Χ %1")
+        .arg(number(static_cast<float>(zoom) / 20.0f, "0"))
+        .toStdString();
 }
 
 std::string cursor_readout_text(double x, double y, const WaveModel& model) {
-    std::string text = "x = " + format_number(x, "0.0") + "  ";
-    if (y > model.surface_level) return text + "πάνω από την επιφάνεια";
-    return text + "βάθος = " + format_number(model.surface_level - y, "0.0") +
-           "  ταχύτητα = " + format_number(model.wave_speed(y), "0.0");
+    if (y > model.surface_level) {
+        return QCoreApplication::translate("diathlasi::MainWindow", "x = %1  πάνω από την επιφάνεια")
+            .arg(number(x, "0.0"))
+            .toStdString();
+    }
+    return QCoreApplication::translate("diathlasi::MainWindow", "x = %1  βάθος = %2  ταχύτητα = %3")
+        .arg(number(x, "0.0"), number(model.surface_level - y, "0.0"), number(model.wave_speed(y), "0.0"))
+        .toStdString();
 }
 
 MainLayout main_layout(QSize client) {
@@ -99,7 +113,7 @@ MainLayout main_layout(QSize client) {
 MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
     : end_action([] { QCoreApplication::exit(0); }), model_(model), own_dialogs_(this) {
     setObjectName(QStringLiteral("seismoi"));
-    setWindowTitle(QStringLiteral("ΔΙΑΘΛΑΣΗ ΣΕ ΜΕΤΑΒΛΗΤΟ "));
+    setWindowTitle(tr("ΔΙΑΘΛΑΣΗ ΣΕ ΜΕΤΑΒΛΗΤΟ "));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(kClientDesign.size());
     QPalette p = palette();
@@ -115,12 +129,12 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
     kymatosyn = make_scroll_bar(this, "kymatosyn", Qt::Vertical, kKymatosynDesign, -10, 30, start.gradient);
     apomakrinsi = make_scroll_bar(this, "apomakrinsi", Qt::Horizontal, kApomakrinsiDesign, 1, 100, start.zoom);
 
-    xana = new WrapButton(QStringLiteral("Δώσε νέα τιμή για αρχική κλίση"), this);
+    xana = new WrapButton(tr("Δώσε νέα τιμή για αρχική κλίση"), this);
     xana->setObjectName(QStringLiteral("xana"));
     xana->setGeometry(kXanaDesign);
     xana->setFont(button_font());
 
-    Command1 = new QPushButton(QStringLiteral("ΤΕΛΟΣ"), this);
+    Command1 = new QPushButton(tr("ΤΕΛΟΣ"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(kCommand1Design);
     Command1->setFont(button_font());
@@ -135,8 +149,8 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
     // focused button.
     kymatosyn->setFocusPolicy(Qt::StrongFocus);
     apomakrinsi->setFocusPolicy(Qt::StrongFocus);
-    kymatosyn->setToolTip(QStringLiteral("Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)"));
-    apomakrinsi->setToolTip(QStringLiteral("Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει"));
+    kymatosyn->setToolTip(tr("Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)"));
+    apomakrinsi->setToolTip(tr("Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει"));
     for (QPushButton* b : {xana, Command1}) {
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(true);
@@ -160,6 +174,8 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
     connect(xana, &QPushButton::clicked, this, [this] { xana_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
+    // The model speaks in the window's language: its labels, notices and prompt.
+    model_.set_texts(translated_model_texts());
     model_.attach(&pictura->surface(), this, dialogs ? dialogs : &own_dialogs_);
     Form_Load();
 }

@@ -67,5 +67,62 @@ TEST(CommandLine, HelpNamesEveryOption) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
+TEST(CommandLine, LangChoosesGreekOrEnglish) {
+    EXPECT_EQ(parse_command_line({}).language, std::nullopt);
+    EXPECT_EQ(parse_command_line({"--lang", "en"}).language, Language::English);
+    EXPECT_EQ(parse_command_line({"--lang=en"}).language, Language::English);
+    EXPECT_EQ(parse_command_line({"--lang", "el"}).language, Language::Greek);
+    EXPECT_EQ(parse_command_line({"--lang", "en", "--lang", "el"}).language, Language::Greek);
+    const CommandLine cl = parse_command_line({"--lang", "en", "--gradient", "10", "--export", "a.json"});
+    EXPECT_EQ(cl.error, "");
+    EXPECT_EQ(cl.gradient, 10);
+    EXPECT_EQ(cl.export_file, "a.json");
+    EXPECT_NE(command_line_help().find("--lang el|en"), std::string::npos);
+    EXPECT_NE(command_line_help().find("DIATHLASI_LANG"), std::string::npos);
+}
+
+TEST(CommandLine, UnknownLanguagesAreRefused) {
+    for (const char* name : {"fr", "EN", "english", "en_US", "gr", ""}) {
+        const CommandLine cl = parse_command_line({"--lang", name});
+        EXPECT_EQ(cl.language, std::nullopt) << name;
+        EXPECT_NE(cl.error.find(std::string("«") + name + "»"), std::string::npos) << cl.error;
+        EXPECT_EQ(cl.error.find('\n'), std::string::npos) << cl.error;
+    }
+    EXPECT_NE(parse_command_line({"--lang"}).error.find("--lang"), std::string::npos);
+}
+
+TEST(CommandLine, LangIsReadEvenAfterAFault) {
+    // So that the fault is told in the language asked for.
+    const CommandLine cl = parse_command_line({"--frobnicate", "--zoom", "0", "--lang", "en"});
+    EXPECT_EQ(cl.language, Language::English);
+    EXPECT_NE(cl.error.find("--frobnicate"), std::string::npos) << cl.error;  // the first fault is told
+}
+
+TEST(CommandLine, OptionWinsOverTheEnvironmentAndGreekIsTheDefault) {
+    const struct {
+        std::optional<Language> option;
+        const char* environment;
+        Language chosen;
+    } cases[] = {
+        {std::nullopt, nullptr, Language::Greek},
+        {std::nullopt, "", Language::Greek},
+        {std::nullopt, "en", Language::English},
+        {std::nullopt, "el", Language::Greek},
+        {Language::Greek, "en", Language::Greek},
+        {Language::English, "el", Language::English},
+        {Language::English, nullptr, Language::English},
+        {Language::Greek, "xx", Language::Greek},  // an option makes the variable irrelevant
+    };
+    for (const auto& c : cases) {
+        const LanguageChoice choice = choose_language(c.option, c.environment);
+        EXPECT_EQ(choice.language, c.chosen) << (c.environment ? c.environment : "(unset)");
+        EXPECT_EQ(choice.error, "");
+    }
+    const LanguageChoice bad = choose_language(std::nullopt, "de_DE.UTF-8");
+    EXPECT_EQ(bad.language, Language::Greek);
+    EXPECT_NE(bad.error.find("DIATHLASI_LANG"), std::string::npos) << bad.error;
+    EXPECT_NE(bad.error.find("de_DE.UTF-8"), std::string::npos) << bad.error;
+}
+
 }  // namespace
 }  // namespace diathlasi

@@ -1,6 +1,7 @@
 #pragma once
 // The model's dialogs as modal Qt dialogs over a parent window.
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -10,10 +11,10 @@
 namespace diathlasi {
 
 // The texts of the dialogs' own buttons. Qt ships no Greek for them, so the
-// program names them itself.
+// program names them itself, in the language of the installed translation.
 struct DialogButtonTexts {
-    QString ok = QStringLiteral("Εντάξει");
-    QString cancel = QStringLiteral("Άκυρο");
+    QString ok = QCoreApplication::translate("diathlasi::QtDialogs", "Εντάξει");
+    QString cancel = QCoreApplication::translate("diathlasi::QtDialogs", "Άκυρο");
 };
 
 // A modal message with one OK button, captioned with the program's title.

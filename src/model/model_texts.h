@@ -1,0 +1,29 @@
+#pragma once
+// The words the model writes into the picture and says in its dialogs. The
+// program is written in Greek, so these are Greek unless the windows hand
+// the model another language's words; the numbers between them keep their
+// own formatting whatever the language.
+
+#include <string>
+
+namespace diathlasi {
+
+struct ModelTexts {
+    // The launch angle in the plot's corner: "γωνία = 45".
+    std::string angle_label = "γωνία = ";
+    // Beside the first point of each front: " T = 3".
+    std::string step_label = " T = ";
+    // A front point above the surface: "παράξενη τιμή = 0.35i = 5t = 3",
+    // the three pieces joined with nothing between them.
+    std::string strange_value = "παράξενη τιμή = ";
+    std::string strange_ray = "i = ";
+    std::string strange_step = "t = ";
+    // The new-angle prompt.
+    std::string angle_prompt = "Δώσε γωνία";
+    // A reply that is not an angle, quoted between these two.
+    std::string rejected_reply_before = "Το «";
+    std::string rejected_reply_after =
+        "» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.";
+};
+
+}  // namespace diathlasi

@@ -1,0 +1,53 @@
+#include "ui/translated_texts.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace diathlasi {
+
+namespace {
+
+std::string words(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+std::unique_ptr<QTranslator> install_translation(Language language) {
+    if (language == Language::Greek) return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    // Built from translations/ by lrelease and embedded in the program.
+    if (!translator->load(QStringLiteral(":/i18n/diathlasi_en.qm")) ||
+        !QCoreApplication::installTranslator(translator.get())) {
+        qWarning("diathlasi: the English translation could not be loaded; the interface stays Greek");
+        return nullptr;
+    }
+    return translator;
+}
+
+// The Greek sources here are the same words as ModelTexts' defaults: with no
+// translation installed the model's texts do not change.
+ModelTexts translated_model_texts() {
+    ModelTexts t;
+    //: Written in the plot's corner before the launch angle in degrees, e.g. "γωνία = 45".
+    t.angle_label = words(QCoreApplication::translate("diathlasi::WaveModel", "γωνία = "));
+    //: Written beside each wavefront before its step number; T is the symbol for time.
+    t.step_label = words(QCoreApplication::translate("diathlasi::WaveModel", " T = "));
+    //: A front point above the surface: "<this>0.35i = 5t = 3".
+    t.strange_value = words(QCoreApplication::translate("diathlasi::WaveModel", "παράξενη τιμή = "));
+    //: The ray number in the strange-value notice; i is the ray's index.
+    t.strange_ray = words(QCoreApplication::translate("diathlasi::WaveModel", "i = "));
+    //: The step number in the strange-value notice; t is the step's index.
+    t.strange_step = words(QCoreApplication::translate("diathlasi::WaveModel", "t = "));
+    //: The prompt for a new launch angle, in degrees.
+    t.angle_prompt = words(QCoreApplication::translate("diathlasi::WaveModel", "Δώσε γωνία"));
+    //: Before the quoted reply that is not an angle.
+    t.rejected_reply_before = words(QCoreApplication::translate("diathlasi::WaveModel", "Το «"));
+    //: After the quoted reply that is not an angle.
+    t.rejected_reply_after = words(QCoreApplication::translate(
+        "diathlasi::WaveModel",
+        "» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5."));
+    return t;
+}
+
+QString application_display_name() { return QCoreApplication::translate("diathlasi::App", "Διάθλαση"); }
+
+}  // namespace diathlasi

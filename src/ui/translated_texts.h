@@ -1,0 +1,28 @@
+#pragma once
+// The program's languages and the Qt translation that carries the English
+// words. The sources are written in Greek: with no translation installed
+// every text is the Greek one, whatever the desktop's locale.
+
+#include <QString>
+#include <memory>
+
+#include "model/model_texts.h"
+#include "ui/command_line.h"
+
+class QTranslator;
+
+namespace diathlasi {
+
+// Installs the translation into `language` on the running application; it
+// stays installed for as long as the returned translator lives. Greek is
+// the sources' own language and needs none: null. Null as well, with a
+// warning, should the embedded translation fail to load.
+std::unique_ptr<QTranslator> install_translation(Language language);
+
+// The model's words in the language of the installed translation.
+ModelTexts translated_model_texts();
+
+// The program's name as the dialogs' caption shows it.
+QString application_display_name();
+
+}  // namespace diathlasi

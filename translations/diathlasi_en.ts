@@ -1,0 +1,232 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="el">
+<context>
+    <name>diathlasi::App</name>
+    <message>
+        <source>Διάθλαση</source>
+        <translation>Refraction</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::CommandLine</name>
+    <message>
+        <source>η τιμή «%1» της %2 πρέπει να είναι ακέραιος από %3 έως %4</source>
+        <translation>the value “%1” of %2 must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>άγνωστη επιλογή «%1» (δείτε --help)</source>
+        <translation>unknown option “%1” (see --help)</translation>
+    </message>
+    <message>
+        <source>περιττό όρισμα «%1» (δείτε --help)</source>
+        <translation>unexpected argument “%1” (see --help)</translation>
+    </message>
+    <message>
+        <source>η επιλογή %1 χρειάζεται τιμή</source>
+        <translation>the option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>η γωνία «%1» δεν είναι αριθμός μοιρών</source>
+        <translation>the angle “%1” is not a number of degrees</translation>
+    </message>
+    <message>
+        <source>η επιλογή --export χρειάζεται όνομα αρχείου</source>
+        <translation>the option --export needs a file name</translation>
+    </message>
+    <message>
+        <source>άγνωστος τύπος αρχείου «%1»: επιτρέπονται .png, .svg, .pdf και .json</source>
+        <translation>unknown file type “%1”: .png, .svg, .pdf and .json are allowed</translation>
+    </message>
+    <message>
+        <source>το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως 16384</source>
+        <translation>the size “%1” must be WIDTHxHEIGHT in pixels, from 1 to 16384</translation>
+    </message>
+    <message>
+        <source>άγνωστη γλώσσα «%1»: επιτρέπονται el (ελληνικά) και en (αγγλικά)</source>
+        <translation>unknown language “%1”: el (Greek) and en (English) are allowed</translation>
+    </message>
+    <message>
+        <source>η επιλογή %1 ισχύει μόνο μαζί με --export</source>
+        <translation>the option %1 works only together with --export</translation>
+    </message>
+    <message>
+        <source>Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]
+                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ]] [--lang el|en]
+
+Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
+Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
+
+  --gradient N      αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30
+                    (ο συντελεστής είναι N/100· συνήθως 25)
+  --zoom N          αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)
+  --angle ΜΟΙΡΕΣ    με --export: νέα ακτίνα σε αυτή τη γωνία, όπως με το κουμπί
+                    «Δώσε νέα τιμή για αρχική κλίση»· δίνεται όσες φορές θέλετε
+  --rezoom N        με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα
+  --export ΑΡΧΕΙΟ   χωρίς παράθυρα: κάνει ό,τι το «Συνέχισε», μετά τις --angle και
+                    την --rezoom, και γράφει την εικόνα στο ΑΡΧΕΙΟ (.png, .svg,
+                    .pdf ή .json) χωρίς να χρειάζεται οθόνη
+  --size ΠxΥ        με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)
+  --lang el|en      γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη
+                    μεταβλητή DIATHLASI_LANG
+  --help            αυτή η βοήθεια
+  --version         η έκδοση του προγράμματος
+
+Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png
+Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.
+</source>
+        <translation>Usage: diathlasi [--gradient N] [--zoom N] [--angle DEGREES]... [--rezoom N]
+                 [--export FILE [--size WIDTHxHEIGHT]] [--lang el|en]
+
+Refraction of seismic waves in a medium whose speed grows linearly with depth.
+Without options it opens the introduction window.
+
+  --gradient N      starting position of the speed coefficient bar, -10 to 30
+                    (the coefficient is N/100; usually 25)
+  --zoom N          starting position of the scale bar, 1 to 100 (usually 20)
+  --angle DEGREES   with --export: a new ray at this angle, as with the button
+                    “New starting angle”; give it as many times as you like
+  --rezoom N        with --export: sets the scale to N at the end, as the bar does
+  --export FILE     without windows: does what “Continue” does, then the --angle
+                    and --rezoom options, and writes the picture to FILE (.png,
+                    .svg, .pdf or .json) with no need for a screen
+  --size WxH        with --export: size of the picture in pixels (usually 1344x1080)
+  --lang el|en      language: el Greek (the default), en English; otherwise taken
+                    from the DIATHLASI_LANG variable
+  --help            this help
+  --version         the program&apos;s version
+
+Example: diathlasi --gradient 10 --angle 45 --export picture.png
+Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
+</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::DisplayCheck</name>
+    <message>
+        <source>diathlasi: δεν βρέθηκε οθόνη (display) για να ανοίξουν τα παράθυρα· ορίστε DISPLAY ή QT_QPA_PLATFORM</source>
+        <translation>diathlasi: no display was found to open the windows on; set DISPLAY or QT_QPA_PLATFORM</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::IntroWindow</name>
+    <message>
+        <source>Στο πρόγραμμα αυτό παρουσιάζονται τα μέτωπα κύματος και οι ακτίνες για μια πηγή που βρίσκεται σε ένα μέσο στο οποίο η ταχύτητα αυξάνει με το βάθος. Μπορούμε να φανταστούμε ότι το μέσο  αποτελείται από πολλά στρώματα πάχους dψ και ότι ένα στρώμα σε βάθος ψ+dψ, η ταχύτητα του κύματος είναι c+dc, όπου c η ταχύτητα σε βάθος ψ. Ένα ερώτημα: αν η ακτίνα ενός κύματος ξεκινά με κλίση μηδέν πώς θα συνεχιστεί;</source>
+        <translation>This program shows the wavefronts and the rays of a source that lies in a medium in which the speed increases with depth. We can imagine that the medium consists of many layers of thickness dψ, and that in a layer at depth ψ+dψ the speed of the wave is c+dc, where c is the speed at depth ψ. A question: if the ray of a wave starts out with zero slope, how will it continue?</translation>
+    </message>
+    <message>
+        <source>TA KYMATA ΓΙΑ ΑΥΞΑΝΟΜΕΝΟ ΒΑΘΟΣ</source>
+        <translation>WAVES AT INCREASING DEPTH</translation>
+    </message>
+    <message>
+        <source>Συνέχισε</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Διάθλαση, έκδοση %1</source>
+        <translation>Refraction, version %1</translation>
+    </message>
+    <message>
+        <source>Πηγή κυμάτων</source>
+        <translation>Wave source</translation>
+    </message>
+    <message>
+        <source>Αρχική διεύθυνση</source>
+        <translation>Starting direction</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::MainWindow</name>
+    <message>
+        <source>συντελεστής για ταχύτητα =%1</source>
+        <translation>Speed coefficient =%1</translation>
+    </message>
+    <message>
+        <source>κλίμακα Χ %1</source>
+        <extracomment>The zoom factor; the X stands for &quot;times&quot;.</extracomment>
+        <translation>Scale × %1</translation>
+    </message>
+    <message>
+        <source>x = %1  πάνω από την επιφάνεια</source>
+        <translation>x = %1  above the surface</translation>
+    </message>
+    <message>
+        <source>x = %1  βάθος = %2  ταχύτητα = %3</source>
+        <translation>x = %1  depth = %2  speed = %3</translation>
+    </message>
+    <message>
+        <source>ΔΙΑΘΛΑΣΗ ΣΕ ΜΕΤΑΒΛΗΤΟ </source>
+        <translation>REFRACTION IN A VARIABLE MEDIUM</translation>
+    </message>
+    <message>
+        <source>Δώσε νέα τιμή για αρχική κλίση</source>
+        <translation>New starting angle</translation>
+    </message>
+    <message>
+        <source>ΤΕΛΟΣ</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)</source>
+        <translation>Speed coefficient: how much the wave speed increases with each unit of depth (from -0.10 to 0.30)</translation>
+    </message>
+    <message>
+        <source>Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει</source>
+        <translation>Scale of the drawing: to the right it zooms out, to the left it zooms in</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::QtDialogs</name>
+    <message>
+        <source>Εντάξει</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Άκυρο</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::WaveModel</name>
+    <message>
+        <source>γωνία = </source>
+        <extracomment>Written in the plot&apos;s corner before the launch angle in degrees, e.g. &quot;γωνία = 45&quot;.</extracomment>
+        <translation>angle = </translation>
+    </message>
+    <message>
+        <source> T = </source>
+        <extracomment>Written beside each wavefront before its step number; T is the symbol for time.</extracomment>
+        <translation> T = </translation>
+    </message>
+    <message>
+        <source>παράξενη τιμή = </source>
+        <extracomment>A front point above the surface: &quot;&lt;this&gt;0.35i = 5t = 3&quot;.</extracomment>
+        <translation>strange value = </translation>
+    </message>
+    <message>
+        <source>i = </source>
+        <extracomment>The ray number in the strange-value notice; i is the ray&apos;s index.</extracomment>
+        <translation>i = </translation>
+    </message>
+    <message>
+        <source>t = </source>
+        <extracomment>The step number in the strange-value notice; t is the step&apos;s index.</extracomment>
+        <translation>t = </translation>
+    </message>
+    <message>
+        <source>Δώσε γωνία</source>
+        <extracomment>The prompt for a new launch angle, in degrees.</extracomment>
+        <translation>Give an angle</translation>
+    </message>
+    <message>
+        <source>Το «</source>
+        <extracomment>Before the quoted reply that is not an angle.</extracomment>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source>» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.</source>
+        <extracomment>After the quoted reply that is not an angle.</extracomment>
+        <translation>” is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.</translation>
+    </message>
+</context>
+</TS>
