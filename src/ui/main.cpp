@@ -27,6 +27,8 @@ void set_identity() {
     QApplication::setApplicationName(QStringLiteral("diathlasi"));
     QApplication::setApplicationDisplayName(diathlasi::application_display_name());
     QApplication::setApplicationVersion(QStringLiteral(DIATHLASI_VERSION));
+    // Lets the desktop match the window to the installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.diathlasi.diathlasi"));
 }
 
 // What ends the program before any window or picture: a fault in the line,
