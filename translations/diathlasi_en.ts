@@ -109,6 +109,13 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     </message>
 </context>
 <context>
+    <name>diathlasi::FrontReplay</name>
+    <message>
+        <source>Κίνηση μετώπων</source>
+        <translation>Animate the fronts</translation>
+    </message>
+</context>
+<context>
     <name>diathlasi::IntroWindow</name>
     <message>
         <source>Στο πρόγραμμα αυτό παρουσιάζονται τα μέτωπα κύματος και οι ακτίνες για μια πηγή που βρίσκεται σε ένα μέσο στο οποίο η ταχύτητα αυξάνει με το βάθος. Μπορούμε να φανταστούμε ότι το μέσο  αποτελείται από πολλά στρώματα πάχους dψ και ότι ένα στρώμα σε βάθος ψ+dψ, η ταχύτητα του κύματος είναι c+dc, όπου c η ταχύτητα σε βάθος ψ. Ένα ερώτημα: αν η ακτίνα ενός κύματος ξεκινά με κλίση μηδέν πώς θα συνεχιστεί;</source>
@@ -173,6 +180,56 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     <message>
         <source>Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει</source>
         <translation>Scale of the drawing: to the right it zooms out, to the left it zooms in</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::PictureExport</name>
+    <message>
+        <source>Η εικόνα δεν αποθηκεύτηκε στο «%1»: %2</source>
+        <translation>The picture was not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Διάθλαση</source>
+        <translation>Refraction</translation>
+    </message>
+    <message>
+        <source>άγνωστος τύπος αρχείου (επιτρέπονται .png, .svg, .pdf, .json)</source>
+        <translation>unknown file type (use .png, .svg, .pdf or .json)</translation>
+    </message>
+    <message>
+        <source>μηδενικό μέγεθος εικόνας</source>
+        <translation>the picture has no size</translation>
+    </message>
+    <message>
+        <source>η εγγραφή απέτυχε</source>
+        <translation>writing failed</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::PlotWidget</name>
+    <message>
+        <source>Αποθήκευση εικόνας…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή εικόνας</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Εικόνα PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Διανυσματική εικόνα SVG (*.svg)</source>
+        <translation>SVG vector image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Έγγραφο PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας</source>
+        <translation>Save picture</translation>
     </message>
 </context>
 <context>

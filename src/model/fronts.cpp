@@ -11,6 +11,7 @@ namespace diathlasi {
 void WaveModel::join_fronts(bool after_march) {
     PlotSurface& plot = surface();
     for (int t = 0; t <= last_front; ++t) {
+        plot.set_group(t);  // a step's line and label replay with its points
         for (int i = 0; i < kRays - 1; ++i) {
             // The strange-value notice: reports and lets the pass go on.
             if (front_y(i, t) > surface_level + 0.3) {
@@ -41,6 +42,7 @@ void WaveModel::redraw_plot() {
     plot.set_line_width(2);
     // Every stored entry, computed or not: the uncomputed ones land on (0, 0).
     for (int t = 0; t < kSteps; ++t) {
+        plot.set_group(t);
         for (int i = 0; i < kRays; ++i) {
             plot.set_line_width(2);
             plot.draw_point(front_x(i, t), front_y(i, t), kFrontColor);

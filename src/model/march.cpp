@@ -4,6 +4,19 @@
 
 namespace diathlasi {
 
+namespace {
+
+// Two rays advanced side by side: one SSE2 register of doubles on x86-64,
+// plain scalar code where there is none. Each lane sees exactly the
+// additions, products and comparisons a lone ray would, in the same order,
+// so the results are the same to the last bit (no contraction: the build
+// forbids fused multiply-adds).
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+constexpr int kLanes = 2;
+constexpr int kPairs = (kRays + kLanes - 1) / kLanes;  // the last pair has one empty lane
+
+}  // namespace
+
 // The wavefront march. Every rounding here is part of the figures
 // the teaching material quotes:
 //  - ds and the sub-step clock are floats, the clock rounded after every
@@ -13,10 +26,15 @@ namespace diathlasi {
 //    stored point of the step before;
 //  - degrees to radians with the product first, squares as d * d;
 //  - the limits are eight times the view bounds, compared strictly.
+//
+// The clock depends only on the step, so every ray of a step runs the same
+// number of sub-steps and all of them can advance together; the drawing and
+// the limit test then go through the rays one by one, in order.
 void WaveModel::march_fronts(const ViewBounds& bounds) {
     PlotSurface& plot = surface();
 
-    // 1. Mark the source.
+    // 1. Mark the source; a replay shows it with step 0.
+    plot.set_group(0);
     plot.set_line_width(5);
     plot.draw_point(source_x, source_y, kSourceColor);
     plot.set_line_width(1);
@@ -36,31 +54,54 @@ void WaveModel::march_fronts(const ViewBounds& bounds) {
     const float limit_right = 8 * bounds.right;
     const float limit_left = 8 * bounds.left;
 
-    // 4. Steps outward, each ray in turn.
+    // The directions are the same in every step: taken once per march.
+    Pair sin_a[kPairs] = {}, cos_a[kPairs] = {};
+    for (int i = 0; i < kRays; ++i) {
+        const double a = ((-5 * i) * pi_value) / 180;
+        sin_a[i / kLanes][i % kLanes] = std::sin(a);
+        cos_a[i / kLanes][i % kLanes] = std::cos(a);
+    }
+
+    // The speed law of wave_speed, inlined so that it runs on both lanes:
+    // 14.5 - k * y in the medium, exactly 0 above the surface.
+    const double k = static_cast<double>(gradient);
+    const double substep = static_cast<double>(ds);
+    const Pair none = {};
+
+    // 4. Steps outward.
     for (int t = 1; t < kSteps; ++t) {
+        int sub_steps = 0;
+        for (float clock = static_cast<float>(t - 1); clock <= static_cast<float>(t); clock += ds) ++sub_steps;
+
+        // Each radius measured afresh from the stored point of the step before.
+        const double* prev_x = front_x.step(t - 1);
+        const double* prev_y = front_y.step(t - 1);
+        Pair r[kPairs] = {}, y[kPairs] = {};
         for (int i = 0; i < kRays; ++i) {
-            const double a = ((-5 * i) * pi_value) / 180;
-            const double dx = front_x(i, t - 1) - source_x;
-            const double dy = front_y(i, t - 1) - source_y;
-            double r = std::sqrt(dx * dx + dy * dy);
-            // sin(a) is the same value at every sub-step; taken once.
-            const double sin_a = std::sin(a);
+            const double dx = prev_x[i] - source_x;
+            const double dy = prev_y[i] - source_y;
+            r[i / kLanes][i % kLanes] = std::sqrt(dx * dx + dy * dy);
+        }
 
-            float clock = static_cast<float>(t - 1);
-            double y = 0;
-            while (clock <= static_cast<float>(t)) {
-                y = source_y + r * sin_a;
-                const double c = wave_speed(y);
-                const double dr = c * static_cast<double>(ds);
-                clock += ds;  // rounded to single after every addition
-                r = r + dr;
+        for (int n = 0; n < sub_steps; ++n) {
+            for (int p = 0; p < kPairs; ++p) {
+                const Pair h = source_y + r[p] * sin_a[p];
+                const Pair law = 14.5 - k * h;
+                const Pair c = h > surface_level ? none : law;
+                const Pair dr = c * substep;
+                y[p] = h;
+                r[p] = r[p] + dr;
             }
+        }
 
+        plot.set_group(t);
+        for (int i = 0; i < kRays; ++i) {
             // 5. The height lags the abscissa by one sub-step.
-            front_y(i, t) = y;
-            front_x(i, t) = source_x + r * std::cos(a);
+            front_y(i, t) = y[i / kLanes][i % kLanes];
+            front_x(i, t) = source_x + r[i / kLanes][i % kLanes] * cos_a[i / kLanes][i % kLanes];
 
-            // 6. Beyond the limits: stored, not drawn, the rest of the step abandoned.
+            // 6. Beyond the limits: stored, not drawn, the rest of the step
+            // abandoned; the rays after it keep their 0.
             const double fy = front_y(i, t);
             const double fx = front_x(i, t);
             if (fy > limit_top || fy < limit_bottom || fx > limit_right || fx < limit_left) break;

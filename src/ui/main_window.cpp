@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "surface/core/format.h"
+#include "surface/qt/front_replay.h"
 #include "ui/form_geometry.h"
 #include "ui/translated_texts.h"
 #include "ui/wrap_button.h"
@@ -142,6 +143,7 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
     Label2 = make_label(this, "Label2", kLabel2Design, QApplication::palette().color(QPalette::Button));
     Label1 = make_label(this, "Label1", kLabel1Design, Qt::white);
     cursor_readout = make_label(this, "cursor_readout", QRect(), Qt::white);
+    replay = new FrontReplay(pictura);
     cursor_readout->clear();
 
     // Keyboard use: the settings first, then the buttons. Arrows and Page
@@ -232,6 +234,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::kymatosyn_Change() {
+    replay->stop();  // a replay shows the old picture; the new one is drawn in full
     model_.set_gradient_from_setting(gradient_setting());
     set_caption(Label2, gradient_label_text(model_.gradient), kLabel2Design);
     // A fresh picture: the old one would only lie hidden under the medium,
@@ -241,11 +244,15 @@ void MainWindow::kymatosyn_Change() {
 }
 
 void MainWindow::apomakrinsi_Change() {
+    replay->stop();
     set_caption(Label1, zoom_label_text(zoom_setting()), kLabel1Design);
     model_.redraw_plot();
 }
 
-void MainWindow::xana_Click() { model_.ask_launch_angle(); }
+void MainWindow::xana_Click() {
+    replay->stop();
+    model_.ask_launch_angle();
+}
 
 void MainWindow::Command1_Click() {
     if (end_action) end_action();

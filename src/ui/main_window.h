@@ -19,6 +19,8 @@
 
 namespace diathlasi {
 
+class FrontReplay;
+
 // The texts of the two setting labels.
 std::string gradient_label_text(float gradient);
 std::string zoom_label_text(std::int16_t zoom);
@@ -78,6 +80,7 @@ public:
     QLabel* Label2;
     QLabel* Label1;
     QLabel* cursor_readout;
+    FrontReplay* replay;  // "Κίνηση μετώπων" on the plot
 
 protected:
     void closeEvent(QCloseEvent* event) override;

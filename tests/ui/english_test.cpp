@@ -59,8 +59,7 @@ struct Shown {
 };
 
 // Every text a window shows or can show: titles, captions, tool tips,
-// actions. The plot's own context menu is left out: plot_widget.cpp does not
-// translate its texts yet; drop the exception once it does.
+// actions (the plot's context menu among them).
 std::vector<Shown> texts_of(QWidget& window) {
     std::vector<Shown> out;
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
@@ -74,7 +73,6 @@ std::vector<Shown> texts_of(QWidget& window) {
         out.push_back({name + " what's this", w->whatsThis()});
         if (auto* label = qobject_cast<QLabel*>(w)) out.push_back({name + " text", label->text()});
         if (auto* button = qobject_cast<QAbstractButton*>(w)) out.push_back({name + " text", button->text()});
-        if (qobject_cast<PlotWidget*>(w)) continue;
         for (QAction* a : w->actions()) {
             out.push_back({name + " action", a->text()});
             out.push_back({name + " action tool tip", a->toolTip()});

@@ -46,6 +46,11 @@ struct Scale {
     friend bool operator==(const Scale&, const Scale&) = default;
 };
 
+// Where in the lesson an operation belongs, for replaying the picture step
+// by step: the medium, then each step of the fronts, then the rays.
+inline constexpr int kGroupBackground = -1;
+inline constexpr int kGroupRays = 1000;
+
 class Picture {
 public:
     const std::vector<DrawOp>& ops() const { return ops_; }
@@ -55,11 +60,45 @@ public:
     const Scale& scale() const { return scale_; }
     std::size_t size() const { return ops_.size(); }
     bool empty() const { return ops_.empty(); }
+    // Counts the clears. Whoever keeps something drawn from the first n
+    // operations knows by it whether those are still the same ones.
+    std::uint64_t generation() const { return generation_; }
 
+    // Erases the operations but keeps the room they took: the next picture
+    // is about as large, and a lesson of many redraws then allocates nothing.
     void clear() {
         ops_.clear();
         texts_.clear();
+        const int group = current_group();
+        marks_.clear();
+        marks_.push_back({0, group});
+        ++generation_;
     }
+
+    // Operations added from now on belong to `group`.
+    void set_group(int group) {
+        if (marks_.back().group == group) return;
+        if (marks_.back().first == ops_.size())
+            marks_.back().group = group;
+        else
+            marks_.push_back({ops_.size(), group});
+    }
+    int current_group() const { return marks_.back().group; }
+    // The group of the operation at `index`.
+    int group_at(std::size_t index) const {
+        std::size_t lo = 0, hi = marks_.size();  // the last mark starting at or before index
+        while (hi - lo > 1) {
+            const std::size_t mid = (lo + hi) / 2;
+            (marks_[mid].first <= index ? lo : hi) = mid;
+        }
+        return marks_[lo].group;
+    }
+    // Where each run of operations of one group starts, in drawing order.
+    struct GroupMark {
+        std::size_t first;
+        int group;
+    };
+    const std::vector<GroupMark>& group_marks() const { return marks_; }
     void set_scale(const Scale& s) { scale_ = s; }
     void add(const DrawOp& op) { ops_.push_back(op); }
     void add_text(DrawOp op, std::string text) {
@@ -73,6 +112,8 @@ private:
     std::vector<DrawOp> ops_;
     std::vector<std::string> texts_;
     Scale scale_;
+    std::uint64_t generation_ = 0;
+    std::vector<GroupMark> marks_{{0, kGroupBackground}};
 };
 
 }  // namespace diathlasi

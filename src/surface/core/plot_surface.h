@@ -44,6 +44,8 @@ public:
     void write_text(std::string_view text);
 
     const Picture& picture() const { return picture_; }
+    // The replay group of what is drawn next (see Picture::set_group).
+    void set_group(int group) { picture_.set_group(group); }
 
     // Called after every change of the picture (not of the drawing state).
     void set_on_change(std::function<void()> f) { on_change_ = std::move(f); }

@@ -1,5 +1,6 @@
 #include "surface/qt/picture_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -34,7 +35,7 @@ QImage render_picture_image(const Picture& picture, QSize size, double device_pi
 namespace {
 
 ExportResult failed(const QString& file_name, const QString& why) {
-    return {false, QStringLiteral("Η εικόνα δεν αποθηκεύτηκε στο «%1»: %2").arg(file_name, why)};
+    return {false, QCoreApplication::translate("diathlasi::PictureExport", "Η εικόνα δεν αποθηκεύτηκε στο «%1»: %2").arg(file_name, why)};
 }
 
 bool write_vector(const Picture& picture, QSaveFile& file, PictureFormat format, QSize size,
@@ -46,7 +47,7 @@ bool write_vector(const Picture& picture, QSaveFile& file, PictureFormat format,
         svg.setSize(size);
         svg.setViewBox(target);
         svg.setResolution(96);
-        svg.setTitle(QStringLiteral("Διάθλαση"));
+        svg.setTitle(QCoreApplication::translate("diathlasi::PictureExport", "Διάθλαση"));
         QPainter painter;
         if (!painter.begin(&svg)) return false;
         render_picture(painter, picture, target, style);
@@ -57,7 +58,7 @@ bool write_vector(const Picture& picture, QSaveFile& file, PictureFormat format,
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / 96.0, size.height() * 72.0 / 96.0),
                               QPageSize::Point, QString(), QPageSize::ExactMatch));
-    pdf.setTitle(QStringLiteral("Διάθλαση"));
+    pdf.setTitle(QCoreApplication::translate("diathlasi::PictureExport", "Διάθλαση"));
     pdf.setCreator(QStringLiteral("diathlasi"));
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
@@ -71,8 +72,8 @@ ExportResult export_picture(const Picture& picture, const QString& file_name, QS
                             double device_pixel_ratio, const RenderStyle& style) {
     const PictureFormat format = picture_format_for(file_name);
     if (format == PictureFormat::Unknown)
-        return failed(file_name, QStringLiteral("άγνωστος τύπος αρχείου (επιτρέπονται .png, .svg, .pdf, .json)"));
-    if (size.isEmpty()) return failed(file_name, QStringLiteral("μηδενικό μέγεθος εικόνας"));
+        return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport", "άγνωστος τύπος αρχείου (επιτρέπονται .png, .svg, .pdf, .json)"));
+    if (size.isEmpty()) return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport", "μηδενικό μέγεθος εικόνας"));
 
     // Written beside the target and renamed over it only when complete.
     QSaveFile file(file_name);
@@ -99,7 +100,7 @@ ExportResult export_picture(const Picture& picture, const QString& file_name, QS
     }
     if (!written || file.error() != QFileDevice::NoError) {
         const QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                  : QStringLiteral("η εγγραφή απέτυχε");
+                                                                  : QCoreApplication::translate("diathlasi::PictureExport", "η εγγραφή απέτυχε");
         file.cancelWriting();
         return failed(file_name, why);
     }

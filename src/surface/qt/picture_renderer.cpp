@@ -1,9 +1,13 @@
 #include "surface/qt/picture_renderer.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace diathlasi {
 
@@ -68,73 +72,247 @@ RenderStyle default_render_style() {
     return style;
 }
 
-void render_picture(QPainter& painter, const Picture& picture, const QRectF& target,
-                    const RenderStyle& style) {
-    painter.save();
-    painter.setClipRect(target);
-    painter.fillRect(target, style.background);
+namespace {
 
-    const Mapping map(picture.scale(), target);
-    // A margin wide enough for any pen, so that clipped ends stay outside.
-    const QRectF bounds = target.adjusted(-16, -16, 16, 16);
+// Draws operations as render_picture always has, with two savings that leave
+// every pixel as it was:
+//  - it sets on the painter only what differs from the last operation, so a
+//    run of points or segments of one colour costs no pen, brush or hint
+//    changes; the painter's state at each drawing call is the same as if
+//    every operation set its whole state;
+//  - where it can read the pixels back (an image, or a widget's backing
+//    store), it stops repeating a dot once a repeat has left the pixels
+//    under it unchanged. A redraw after a zoom change
+//    draws every point of the tables, and the thousands not computed all lie
+//    on (0, 0): one antialiased dot blended over itself until it settles.
+//    The same dot over the same pixels gives the same pixels, so once a
+//    repeat changes nothing, no later one can.
+class OpPainter {
+public:
+    OpPainter(QPainter& painter, const QRectF& target, const RenderStyle& style)
+        : painter_(painter), style_(style), target_(target),
+          // A margin wide enough for any pen, so that clipped ends stay outside.
+          bounds_(target.adjusted(-16, -16, 16, 16)) {
+        pen_.setCapStyle(Qt::FlatCap);
+        // The pixels the painter writes: the image itself, or for a widget
+        // the window's backing store, with the widget's place and the device
+        // pixel ratio in the device transform.
+        QPaintEngine* engine = painter.paintEngine();
+        QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        if (engine && engine->type() == QPaintEngine::Raster && device && device->devType() == QInternal::Image &&
+            !painter.viewTransformEnabled()) {
+            image_ = static_cast<const QImage*>(device);
+            to_device_ = painter.worldTransform() * painter.deviceTransform();
+        }
+    }
 
-    QPen pen;
-    pen.setCapStyle(Qt::FlatCap);
-    for (const DrawOp& op : picture.ops()) {
-        const QColor color = op.has_color ? to_qcolor(op.color) : style.foreground;
+    // Fills the target with the background. Where the picture starts with an
+    // opaque box (the medium) the fill leaves out what the box will cover
+    // anyway, less a pixel's margin: the box overwrites whatever lies there.
+    void fill_background(const Picture& picture) {
+        QRectF box;
+        if (!picture.empty() && painter_.opacity() == 1 &&
+            painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+            box_rect(Mapping(picture.scale(), target_), picture.ops().front(), box)) {
+            const QRectF inner = box.adjusted(1, 1, -1, -1).intersected(target_);
+            if (!inner.isEmpty()) {
+                const QRectF& t = target_;
+                painter_.fillRect(QRectF(t.left(), t.top(), t.width(), inner.top() - t.top()), style_.background);
+                painter_.fillRect(QRectF(t.left(), inner.bottom(), t.width(), t.bottom() - inner.bottom()),
+                                  style_.background);
+                painter_.fillRect(QRectF(t.left(), inner.top(), inner.left() - t.left(), inner.height()),
+                                  style_.background);
+                painter_.fillRect(QRectF(inner.right(), inner.top(), t.right() - inner.right(), inner.height()),
+                                  style_.background);
+                return;
+            }
+        }
+        painter_.fillRect(target_, style_.background);
+    }
+
+    void draw(const Picture& picture, std::size_t first) {
+        const Mapping map(picture.scale(), target_);
+        const std::vector<DrawOp>& ops = picture.ops();
+        for (std::size_t n = first; n < ops.size(); ++n) draw(picture, map, ops[n]);
+    }
+
+private:
+    enum class PenKind { Unknown, None, Line };
+    enum class BrushKind { Unknown, None, Color };
+
+    // The rectangle a box operation fills; false when it fills nothing.
+    bool box_rect(const Mapping& map, const DrawOp& op, QRectF& box) const {
+        if (op.kind != OpKind::Box) return false;
+        const QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
+        if (!finite(a) || !finite(b)) return false;
+        box = QRectF(a, b).normalized().intersected(bounds_);
+        return !box.isEmpty();
+    }
+
+    void antialias(bool on) {
+        if (antialias_ == (on ? 1 : 0)) return;
+        painter_.setRenderHint(QPainter::Antialiasing, on);
+        antialias_ = on ? 1 : 0;
+    }
+    void no_pen() {
+        if (pen_kind_ == PenKind::None) return;
+        painter_.setPen(Qt::NoPen);
+        pen_kind_ = PenKind::None;
+    }
+    void line_pen(const QColor& color, int width, LineStyle style) {
+        if (pen_kind_ == PenKind::Line && pen_color_ == color && pen_width_ == width && pen_style_ == style) return;
+        pen_.setColor(color);
+        pen_.setWidthF(width);
+        pen_.setStyle(to_pen_style(style));
+        painter_.setPen(pen_);
+        pen_kind_ = PenKind::Line;
+        pen_color_ = color;
+        pen_width_ = width;
+        pen_style_ = style;
+    }
+    void brush(const QColor& color) {
+        if (brush_kind_ == BrushKind::Color && brush_color_ == color) return;
+        painter_.setBrush(color);
+        brush_kind_ = BrushKind::Color;
+        brush_color_ = color;
+    }
+    void no_brush() {
+        if (brush_kind_ == BrushKind::None) return;
+        painter_.setBrush(Qt::NoBrush);
+        brush_kind_ = BrushKind::None;
+    }
+
+    static bool same_dot(const DrawOp& a, const DrawOp& b) {
+        return a.kind == OpKind::Point && b.kind == OpKind::Point && a.x1 == b.x1 && a.y1 == b.y1 &&
+               a.width == b.width && a.has_color == b.has_color && (!a.has_color || a.color == b.color);
+    }
+
+    // The image pixels a dot of width `w` centred at `c` can touch.
+    QRect dot_block(const QPointF& c, double w) const {
+        const double reach = w / 2 + 1;
+        const QRect r = to_device_.mapRect(QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach)).toAlignedRect();
+        return r.adjusted(-1, -1, 1, 1).intersected(image_->rect());
+    }
+    void save_block(const QRect& r) {
+        saved_.resize(static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()));
+        QRgb* out = saved_.data();
+        for (int y = r.top(); y <= r.bottom(); ++y, out += r.width()) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image_->constScanLine(y)) + r.left();
+            std::copy(row, row + r.width(), out);
+        }
+    }
+    bool block_unchanged(const QRect& r) const {
+        const QRgb* in = saved_.data();
+        for (int y = r.top(); y <= r.bottom(); ++y, in += r.width()) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image_->constScanLine(y)) + r.left();
+            if (!std::equal(row, row + r.width(), in)) return false;
+        }
+        return true;
+    }
+
+    void draw_dot(const DrawOp& op, const QPointF& c, const QColor& color) {
+        const double w = op.width;
+        antialias(true);
+        no_pen();
+        brush(color);
+        const bool repeat = image_ && image_->depth() == 32 && has_last_dot_ && same_dot(op, last_dot_);
+        if (repeat && dot_settled_) return;
+        const QRect block = repeat ? dot_block(c, w) : QRect();
+        if (repeat) save_block(block);
+        painter_.drawEllipse(c, w / 2, w / 2);
+        dot_settled_ = repeat && block_unchanged(block);
+        last_dot_ = op;
+        has_last_dot_ = true;
+    }
+
+    void draw(const Picture& picture, const Mapping& map, const DrawOp& op) {
+        const QColor color = op.has_color ? to_qcolor(op.color) : style_.foreground;
+        if (op.kind != OpKind::Point || op.width <= 1) has_last_dot_ = false;
         switch (op.kind) {
             case OpKind::Point: {
                 const QPointF c = map(op.x1, op.y1);
-                if (!finite(c) || !bounds.contains(c)) break;
-                const double w = op.width;
+                if (!finite(c) || !bounds_.contains(c)) break;
                 if (op.width <= 1) {
-                    painter.setRenderHint(QPainter::Antialiasing, false);
-                    painter.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), color);
+                    antialias(false);
+                    painter_.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), color);
                 } else {
-                    painter.setRenderHint(QPainter::Antialiasing, true);
-                    painter.setPen(Qt::NoPen);
-                    painter.setBrush(color);
-                    painter.drawEllipse(c, w / 2, w / 2);
+                    draw_dot(op, c, color);
                 }
                 break;
             }
             case OpKind::Line: {
                 QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
-                if (!finite(a) || !finite(b) || !clip_segment(a, b, bounds)) break;
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                pen.setColor(color);
-                pen.setWidthF(op.width);
-                pen.setStyle(to_pen_style(op.style));
-                painter.setPen(pen);
-                painter.setBrush(Qt::NoBrush);
-                painter.drawLine(a, b);
+                if (!finite(a) || !finite(b) || !clip_segment(a, b, bounds_)) break;
+                antialias(false);
+                line_pen(color, op.width, op.style);
+                no_brush();
+                painter_.drawLine(a, b);
                 break;
             }
             case OpKind::Box: {
-                const QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
-                if (!finite(a) || !finite(b)) break;
-                const QRectF box = QRectF(a, b).normalized().intersected(bounds);
-                if (box.isEmpty()) break;
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                painter.fillRect(box, color);
+                QRectF box;
+                if (!box_rect(map, op, box)) break;
+                antialias(false);
+                painter_.fillRect(box, color);
                 break;
             }
             case OpKind::Text: {
                 const QPointF p = map(op.x1, op.y1);
                 // A text may start outside and still reach into the area.
-                if (!finite(p) || !target.adjusted(-4000, -1000, 0, 0).contains(p)) break;
-                QFont font = style.font;
+                if (!finite(p) || !target_.adjusted(-4000, -1000, 0, 0).contains(p)) break;
+                QFont font = style_.font;
                 if (op.font_size > 0) font.setPointSizeF(op.font_size);
-                painter.setRenderHint(QPainter::Antialiasing, true);
-                painter.setRenderHint(QPainter::TextAntialiasing, true);
-                painter.setFont(font);
-                painter.setPen(color);
-                painter.drawText(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                                 QString::fromStdString(picture.text_of(op)));
+                antialias(true);
+                painter_.setRenderHint(QPainter::TextAntialiasing, true);
+                painter_.setFont(font);
+                painter_.setPen(color);
+                pen_kind_ = PenKind::Unknown;
+                painter_.drawText(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                                  QString::fromStdString(picture.text_of(op)));
                 break;
             }
         }
     }
+
+    QPainter& painter_;
+    const RenderStyle& style_;
+    const QRectF target_;
+    const QRectF bounds_;
+    QPen pen_;
+    int antialias_ = -1;  // unknown until set
+    PenKind pen_kind_ = PenKind::Unknown;
+    QColor pen_color_;
+    int pen_width_ = 0;
+    LineStyle pen_style_ = LineStyle::Solid;
+    BrushKind brush_kind_ = BrushKind::Unknown;
+    QColor brush_color_;
+
+    const QImage* image_ = nullptr;  // the pixels painted on, when they can be read back
+    QTransform to_device_;           // the painter's coordinates to those pixels
+    DrawOp last_dot_;                // the dot drawn just before, with nothing since
+    bool has_last_dot_ = false;
+    bool dot_settled_ = false;       // its last repeat changed no pixel
+    std::vector<QRgb> saved_;
+};
+
+}  // namespace
+
+void render_picture(QPainter& painter, const Picture& picture, const QRectF& target,
+                    const RenderStyle& style) {
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    OpPainter op_painter(painter, target, style);
+    op_painter.fill_background(picture);
+    op_painter.draw(picture, 0);
+    painter.restore();
+}
+
+void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
+                        const RenderStyle& style) {
+    if (first >= picture.size()) return;
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    OpPainter(painter, target, style).draw(picture, first);
     painter.restore();
 }
 

@@ -25,4 +25,10 @@ RenderStyle default_render_style();
 void render_picture(QPainter& painter, const Picture& picture, const QRectF& target,
                     const RenderStyle& style);
 
+// Draws the operations from `first` on over what `target` already shows,
+// exactly as render_picture draws them: render_picture of a picture equals
+// render_picture of its first n operations followed by this from n.
+void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
+                        const RenderStyle& style);
+
 }  // namespace diathlasi

@@ -1,0 +1,113 @@
+// The wave model alone, drawing into a Picture with no window: the march,
+// the tracer, the front lines and a whole simulation run as a gradient
+// change makes it (the plot cleared, then everything recomputed and drawn).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "bench_report.h"
+#include "model/wave_model.h"
+#include "surface/core/interaction.h"
+#include "surface/core/plot_surface.h"
+
+namespace diathlasi {
+namespace {
+
+class SilentDialogs : public Dialogs {
+public:
+    void show_notice(const std::string&) override {}
+    std::string ask_text(const std::string&, const std::string&) override { return {}; }
+};
+
+// A model wired as a headless run wires it.
+struct Rig {
+    explicit Rig(std::int16_t gradient_setting) : controls(gradient_setting, 20) {
+        model.attach(&plot, &controls, &dialogs);
+        model.set_gradient_from_setting(gradient_setting);
+    }
+    FixedControls controls;
+    PlotSurface plot;
+    SilentDialogs dialogs;
+    WaveModel model;
+};
+
+void march(benchmark::State& state, std::int16_t gradient_setting) {
+    Rig rig(gradient_setting);
+    std::size_t ops = 0;
+    for (auto _ : state) {
+        rig.plot.clear();
+        const ViewBounds bounds = rig.model.scale_plot();
+        rig.model.init_state();
+        rig.model.march_fronts(bounds);
+        ops = rig.plot.picture().size();
+        benchmark::DoNotOptimize(rig.model.deepest_y);
+    }
+    state.counters["ops"] = static_cast<double>(ops);
+}
+
+void trace(benchmark::State& state, std::int16_t gradient_setting, double degrees) {
+    Rig rig(gradient_setting);
+    rig.model.run_simulation();  // the state a trace finds: deepest_y of a real march
+    const double a = (degrees * rig.model.pi_value) / 180;
+    std::size_t ops = 0;
+    for (auto _ : state) {
+        rig.plot.clear();
+        rig.model.trace_ray(rig.model.source_x, rig.model.source_y, a);
+        ops = rig.plot.picture().size();
+    }
+    state.counters["ops"] = static_cast<double>(ops);
+}
+
+void join(benchmark::State& state) {
+    Rig rig(25);
+    rig.model.run_simulation();
+    std::size_t ops = 0;
+    for (auto _ : state) {
+        rig.plot.clear();
+        rig.model.join_fronts(true);
+        ops = rig.plot.picture().size();
+    }
+    state.counters["ops"] = static_cast<double>(ops);
+}
+
+void simulation(benchmark::State& state, std::int16_t gradient_setting) {
+    Rig rig(gradient_setting);
+    std::size_t ops = 0;
+    for (auto _ : state) {
+        rig.plot.clear();
+        rig.model.run_simulation();
+        ops = rig.plot.picture().size();
+    }
+    state.counters["ops"] = static_cast<double>(ops);
+}
+
+void register_all() {
+    const auto reg = [](const char* name, auto fn) {
+        benchmark::RegisterBenchmark(name, fn)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(10)
+            ->DisplayAggregatesOnly(true)
+            ->MinTime(0.2)
+            ->UseRealTime();
+    };
+    reg("march_fronts/defaults", [](benchmark::State& s) { march(s, 25); });
+    reg("march_fronts/gradient_0", [](benchmark::State& s) { march(s, 0); });
+    reg("trace_ray/-30deg", [](benchmark::State& s) { trace(s, 25, -30); });
+    reg("trace_ray/0deg", [](benchmark::State& s) { trace(s, 25, 0); });
+    reg("trace_ray/gradient_0", [](benchmark::State& s) { trace(s, 0, -30); });
+    reg("join_fronts", join);
+    reg("start_simulation/defaults", [](benchmark::State& s) { simulation(s, 25); });
+    reg("start_simulation/gradient_0", [](benchmark::State& s) { simulation(s, 0); });
+}
+
+}  // namespace
+}  // namespace diathlasi
+
+int main(int argc, char** argv) {
+    diathlasi::register_all();
+    diathlasi::bench::run_and_summarise(argc, argv, "wave model into a Picture, no window",
+                                        {{"start_simulation/defaults", 0.5}, {"start_simulation/gradient_0", 1.0}});
+    return 0;
+}

@@ -1,0 +1,70 @@
+// Rendering a finished Picture to an image: the plot area of a 1920x1080
+// screen (1344x1080 logical pixels) at device pixel ratio 1 and 2, the way
+// the plot widget, a PNG export and the clipboard copy render it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <sstream>
+
+#include "bench_report.h"
+#include "surface/qt/picture_export.h"
+#include "ui/headless.h"
+
+namespace diathlasi {
+namespace {
+
+const QSize kPlot(1344, 1080);
+
+// The picture a lesson leaves: a run at a gradient setting with the default
+// ray; with `rezoom`, redrawn after a zoom change to 21.
+PlotSurface& lesson_picture(int gradient, bool rezoom = false) {
+    static PlotSurface defaults, uniform, redrawn;
+    PlotSurface& surface = rezoom ? redrawn : gradient == 0 ? uniform : defaults;
+    if (surface.picture().empty()) {
+        HeadlessLesson lesson;
+        lesson.gradient = gradient;
+        if (rezoom) lesson.rezoom = 21;
+        std::ostringstream notices;
+        run_headless_lesson(lesson, surface, notices);
+    }
+    return surface;
+}
+
+void render(benchmark::State& state, int gradient, double dpr, bool rezoom = false) {
+    const Picture& picture = lesson_picture(gradient, rezoom).picture();
+    const RenderStyle style = default_render_style();
+    for (auto _ : state) {
+        QImage image = render_picture_image(picture, kPlot, dpr, style);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["ops"] = static_cast<double>(picture.size());
+}
+
+void register_all() {
+    const auto reg = [](const char* name, auto fn) {
+        benchmark::RegisterBenchmark(name, fn)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(10)
+            ->DisplayAggregatesOnly(true)
+            ->MinTime(0.3)
+            ->UseRealTime();
+    };
+    reg("render/1344x1080", [](benchmark::State& s) { render(s, 25, 1); });
+    reg("render/2688x2160", [](benchmark::State& s) { render(s, 25, 2); });
+    reg("render/1344x1080/gradient_0", [](benchmark::State& s) { render(s, 0, 1); });
+    reg("render/2688x2160/gradient_0", [](benchmark::State& s) { render(s, 0, 2); });
+    reg("render/2688x2160/zoom_redraw", [](benchmark::State& s) { render(s, 25, 2, true); });
+}
+
+}  // namespace
+}  // namespace diathlasi
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    diathlasi::register_all();
+    diathlasi::bench::run_and_summarise(argc, argv, "rendering a Picture to an image", {});
+    return 0;
+}

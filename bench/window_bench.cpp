@@ -1,0 +1,334 @@
+// The three interactions end to end in the real main window on Qt's
+// offscreen platform: a 1920x1080 screen at device pixel ratio 2, so that the
+// plot area is 1344x1080 logical and 2688x2160 device pixels. Each one runs
+// its handler (the model draws into the Picture) and then processes events
+// until the plot area has been repainted. Then the memory a long lesson
+// keeps: 10,000 gradient changes and 1,000 new angles.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_report.h"
+#include "model/wave_model.h"
+#include "ui/main_window.h"
+
+namespace diathlasi {
+namespace {
+
+// Answers every prompt for a new angle with the same angle.
+class AngleDialogs : public Dialogs {
+public:
+    void show_notice(const std::string&) override {}
+    std::string ask_text(const std::string&, const std::string&) override { return "-40"; }
+};
+
+// Counts the paint events the plot area receives.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    long paints = 0;
+};
+
+struct Lesson {
+    Lesson() {
+        window = std::make_unique<MainWindow>(model, &dialogs);
+        window->pictura->installEventFilter(&counter);
+        window->start_simulation();
+        repainted();
+    }
+
+    // Processes events until the plot area has been painted once more.
+    bool repainted() {
+        const long before = counter.paints;
+        for (int n = 0; n < 1000 && counter.paints == before; ++n) QCoreApplication::processEvents();
+        return counter.paints != before;
+    }
+
+    void change_gradient() {
+        QScrollBar* bar = window->kymatosyn;
+        bar->setValue(bar->value() == 25 ? 24 : 25);
+    }
+    void change_zoom() {
+        QScrollBar* bar = window->apomakrinsi;
+        bar->setValue(bar->value() == 20 ? 21 : 20);
+    }
+    void new_angle() { window->xana->click(); }
+
+    const Picture& picture() const { return window->pictura->surface().picture(); }
+
+    WaveModel model;
+    AngleDialogs dialogs;
+    PaintCounter counter;
+    std::unique_ptr<MainWindow> window;
+};
+
+Lesson* lesson = nullptr;
+
+void check_repainted(benchmark::State& state) {
+    if (!lesson->repainted()) state.SkipWithError("the plot area was not repainted");
+}
+
+void plot_size_counters(benchmark::State& state, long paints_before) {
+    state.counters["paints_per_change"] =
+        static_cast<double>(lesson->counter.paints - paints_before) / static_cast<double>(state.iterations());
+    const QWidget* plot = lesson->window->pictura;
+    state.counters["plot_w"] = plot->width() * plot->devicePixelRatioF();
+    state.counters["plot_h"] = plot->height() * plot->devicePixelRatioF();
+}
+
+void gradient_change(benchmark::State& state) {
+    const long paints = lesson->counter.paints;
+    for (auto _ : state) {
+        lesson->change_gradient();
+        check_repainted(state);
+    }
+    plot_size_counters(state, paints);
+}
+
+void zoom_change(benchmark::State& state) {
+    const long paints = lesson->counter.paints;
+    for (auto _ : state) {
+        lesson->change_zoom();
+        check_repainted(state);
+    }
+    plot_size_counters(state, paints);
+}
+
+// Every 20 rays the plot starts afresh (untimed), as a lesson would after a
+// while; otherwise a picture of thousands of rays would be measured.
+void new_angle(benchmark::State& state) {
+    lesson->change_gradient();
+    lesson->repainted();
+    const long paints = lesson->counter.paints;
+    int rays = 0;
+    for (auto _ : state) {
+        if (++rays == 20) {
+            state.PauseTiming();
+            lesson->change_gradient();
+            lesson->repainted();
+            rays = 0;
+            state.ResumeTiming();
+        }
+        lesson->new_angle();
+        check_repainted(state);
+    }
+    plot_size_counters(state, paints);
+}
+
+// The first ray after a gradient change: the plot was painted straight into
+// the window, and the picture's image is made now.
+void first_new_angle(benchmark::State& state) {
+    const long paints = lesson->counter.paints;
+    long untimed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long before = lesson->counter.paints;
+        lesson->change_gradient();
+        lesson->repainted();
+        untimed += lesson->counter.paints - before;
+        state.ResumeTiming();
+        lesson->new_angle();
+        check_repainted(state);
+    }
+    plot_size_counters(state, paints + untimed);
+}
+
+// The plot area uncovered: repainted in full, the picture unchanged. (Qt
+// keeps the window's own image while it is covered, and uncovering it
+// usually copies that without asking the plot to paint; this is the case
+// where the plot is asked.)
+void uncover(benchmark::State& state) {
+    const long paints = lesson->counter.paints;
+    for (auto _ : state) {
+        lesson->window->pictura->update();
+        check_repainted(state);
+    }
+    plot_size_counters(state, paints);
+}
+
+// --- memory ------------------------------------------------------------------
+
+double resident_mib() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// What the Picture holds on the heap: both vectors at their capacity and the
+// texts that do not fit in a string itself.
+double picture_mib(const Picture& p) {
+    double bytes = static_cast<double>(p.ops().capacity() * sizeof(DrawOp) + p.texts().capacity() * sizeof(std::string));
+    for (const std::string& s : p.texts())
+        if (s.capacity() > 15) bytes += static_cast<double>(s.capacity() + 1);
+    return bytes / (1024.0 * 1024.0);
+}
+
+// The size of the operations themselves, as drawn.
+double ops_mib(std::size_t ops, std::size_t text_bytes) {
+    return (static_cast<double>(ops * sizeof(DrawOp)) + static_cast<double>(text_bytes)) / (1024.0 * 1024.0);
+}
+
+std::size_t text_bytes(const Picture& p) {
+    std::size_t n = 0;
+    for (const std::string& s : p.texts()) n += sizeof(std::string) + (s.size() > 15 ? s.size() + 1 : 0);
+    return n;
+}
+
+void gradient_changes_memory(benchmark::State& state) {
+    const int changes = 10000;
+    for (auto _ : state) {
+        lesson->change_gradient();
+        lesson->repainted();
+        const double rss_first = resident_mib(), picture_first = picture_mib(lesson->picture());
+        for (int n = 1; n < changes; ++n) {
+            lesson->change_gradient();
+            lesson->repainted();
+        }
+        const double rss_last = resident_mib(), picture_last = picture_mib(lesson->picture());
+        state.counters["rss_first_MiB"] = rss_first;
+        state.counters["rss_last_MiB"] = rss_last;
+        state.counters["rss_growth_pct"] = 100 * (rss_last - rss_first) / rss_first;
+        state.counters["picture_first_MiB"] = picture_first;
+        state.counters["picture_last_MiB"] = picture_last;
+        state.counters["picture_growth_pct"] = 100 * (picture_last - picture_first) / picture_first;
+    }
+}
+
+void new_angles_memory(benchmark::State& state) {
+    const int angles = 1000;
+    for (auto _ : state) {
+        lesson->change_gradient();
+        lesson->repainted();
+        // One ray first, so that the window and its caches are in use.
+        lesson->new_angle();
+        lesson->repainted();
+        const Picture& p = lesson->picture();
+        const std::size_t ops_first = p.size(), texts_first = text_bytes(p);
+        const double rss_first = resident_mib();
+        for (int n = 0; n < angles; ++n) {
+            lesson->new_angle();
+            lesson->repainted();
+        }
+        const double rss_last = resident_mib();
+        const double drawn = ops_mib(p.size() - ops_first, text_bytes(p) - texts_first);
+        state.counters["ops_drawn"] = static_cast<double>(p.size() - ops_first);
+        state.counters["ops_drawn_MiB"] = drawn;
+        state.counters["rss_growth_MiB"] = rss_last - rss_first;
+        state.counters["growth_per_drawn"] = (rss_last - rss_first) / drawn;
+        // Back to a small picture for whatever runs next.
+        lesson->change_gradient();
+        lesson->repainted();
+    }
+}
+
+// The memory figures against their goals.
+void print_memory(const std::vector<bench::MedianReporter::Row>& rows) {
+    const auto counter = [](const bench::MedianReporter::Row& row, const char* name) {
+        const auto c = row.counters.find(name);
+        return c == row.counters.end() ? 0.0 : static_cast<double>(c->second);
+    };
+    const auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
+    std::printf("\n== memory ==\n");
+    if (const auto* r = bench::find_row(rows, "memory/10000_gradient_changes")) {
+        const double rss = counter(*r, "rss_growth_pct"), picture = counter(*r, "picture_growth_pct");
+        std::printf("10,000 gradient changes: resident %.1f -> %.1f MiB (%+.2f %%), picture %.3f -> %.3f MiB "
+                    "(%+.2f %%); goal within 10 %%: %s\n",
+                    counter(*r, "rss_first_MiB"), counter(*r, "rss_last_MiB"), rss, counter(*r, "picture_first_MiB"),
+                    counter(*r, "picture_last_MiB"), picture, verdict(rss <= 10 && rss >= -10 && picture <= 10));
+    }
+    if (const auto* r = bench::find_row(rows, "memory/1000_new_angles")) {
+        const double growth = counter(*r, "rss_growth_MiB"), drawn = counter(*r, "ops_drawn_MiB");
+        std::printf("1,000 new angles: %.0f operations drawn, %.2f MiB; resident memory grew %.2f MiB (%.2f of "
+                    "the operations); goal at most 1: %s\n",
+                    counter(*r, "ops_drawn"), drawn, growth, counter(*r, "growth_per_drawn"),
+                    verdict(growth <= drawn));
+    }
+}
+
+void register_all() {
+    const auto reg = [](const char* name, auto fn) {
+        benchmark::RegisterBenchmark(name, fn)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(10)
+            ->DisplayAggregatesOnly(true)
+            ->MinTime(0.3)
+            ->UseRealTime();
+    };
+    reg("window/gradient_change", gradient_change);
+    reg("window/zoom_change", zoom_change);
+    reg("window/new_angle", new_angle);
+    reg("window/first_new_angle", first_new_angle);
+    reg("window/uncover_repaint", uncover);
+    for (auto* b : {benchmark::RegisterBenchmark("memory/10000_gradient_changes", gradient_changes_memory),
+                    benchmark::RegisterBenchmark("memory/1000_new_angles", new_angles_memory)})
+        b->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+}
+
+// A 3840x2160 screen without window frames, so that the window's client
+// area is the whole screen. With QT_SCALE_FACTOR=2 it is 1920x1080 logical
+// pixels at device pixel ratio 2, and the window's backing store has every
+// device pixel. (The offscreen platform's own "dpr" setting reports the ratio
+// but keeps the backing store at logical size, so it would measure a quarter
+// of the pixels.)
+QString write_screen_config(const QTemporaryDir& dir) {
+    const QString file = dir.filePath(QStringLiteral("screens.json"));
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(R"({"windowFrameMargins": false,
+                      "screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840, "height": 2160,
+                                   "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+    }
+    return file;
+}
+
+// The offscreen platform says at every gradient change that it cannot raise
+// a window; 10,000 changes would bury the results under that line.
+QtMessageHandler qt_handler = nullptr;
+void quiet_about_raise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support raise()"))) return;
+    if (qt_handler) qt_handler(type, context, message);
+}
+
+}  // namespace
+}  // namespace diathlasi
+
+int main(int argc, char** argv) {
+    diathlasi::qt_handler = qInstallMessageHandler(diathlasi::quiet_about_raise);
+    QTemporaryDir dir;
+    const QString config = diathlasi::write_screen_config(dir);
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    auto lesson = std::make_unique<diathlasi::Lesson>();
+    diathlasi::lesson = lesson.get();
+    const QWidget* plot = lesson->window->pictura;
+    std::printf("plot area %dx%d logical pixels at device pixel ratio %g: %gx%g device pixels\n", plot->width(),
+                plot->height(), plot->devicePixelRatioF(), plot->width() * plot->devicePixelRatioF(),
+                plot->height() * plot->devicePixelRatioF());
+    diathlasi::register_all();
+    const double goal = 8;
+    const auto rows = diathlasi::bench::run_and_summarise(argc, argv, "main window, offscreen, plot area 2688x2160",
+                                                          {{"window/gradient_change", goal},
+                                                           {"window/zoom_change", goal},
+                                                           {"window/new_angle", goal},
+                                                           {"window/first_new_angle", goal},
+                                                           {"window/uncover_repaint", 2}});
+    diathlasi::print_memory(rows);
+    diathlasi::lesson = nullptr;
+    return 0;
+}

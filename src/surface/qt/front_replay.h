@@ -1,0 +1,57 @@
+#pragma once
+// Replays the plot's picture step by step, so that students see a front move
+// and bend: step 0, then each step's points with its front line and label,
+// then the ray. It shows the very operations the simulation drew and changes
+// nothing in the picture or the model.
+
+#include <QObject>
+#include <QTimer>
+#include <vector>
+
+class QAction;
+
+namespace diathlasi {
+
+class PlotWidget;
+
+class FrontReplay : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kFrameMillis = 100;  // about ten steps a second
+
+    explicit FrontReplay(PlotWidget* plot);
+
+    // "Κίνηση μετώπων" (F5), in the plot's context menu.
+    QAction* action() const { return action_; }
+
+    // Starts from step 0 (again, if running).
+    void start();
+    // Ends the replay and shows the whole picture.
+    void stop();
+    void toggle_pause();
+    // One step forward or back; only while paused.
+    void step(int delta);
+
+    bool active() const { return active_; }
+    bool paused() const { return paused_; }
+    // The group shown up to now (see replay_frames).
+    int shown_group() const;
+
+protected:
+    // Space pauses and resumes, the arrows step while paused, Escape ends.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show_frame();
+    void advance();
+
+    PlotWidget* plot_;
+    QAction* action_;
+    QTimer timer_;
+    std::vector<int> frames_;
+    std::size_t index_ = 0;
+    bool active_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace diathlasi

@@ -1,0 +1,99 @@
+// Replaying a simulation's picture step by step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "model_fixture.h"
+#include "surface/core/replay.h"
+
+namespace diathlasi {
+namespace {
+
+using testing::ModelRig;
+using testing::ops_of;
+
+bool same_op(const DrawOp& a, const DrawOp& b) {
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+           a.has_color == b.has_color && a.color == b.color && a.width == b.width && a.style == b.style;
+}
+
+TEST(Replay, EachFrameShowsTheStepsSoFarInDrawingOrder) {
+    ModelRig rig;
+    rig.model.run_simulation();
+    const Picture& whole = rig.picture();
+    const std::vector<int> frames = replay_frames(whole);
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames.front(), 0);  // the source
+    EXPECT_EQ(frames.back(), kGroupRays);
+    // With the defaults the march draws nothing from step 32 on.
+    EXPECT_EQ(frames[frames.size() - 2], 31);
+
+    for (const int frame : frames) {
+        SCOPED_TRACE(frame);
+        const Picture shown = picture_up_to(whole, frame);
+        // Exactly the operations of the groups so far, in their order.
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            if (whole.group_at(i) > frame) continue;
+            ASSERT_LT(k, shown.size());
+            ASSERT_TRUE(same_op(shown.ops()[k], whole.ops()[i])) << "operation " << i;
+            ++k;
+        }
+        EXPECT_EQ(k, shown.size());
+        EXPECT_EQ(ops_of(shown, OpKind::Box, kMediumColor).size(), 1u);  // the medium shows throughout
+        // The step labels so far, and no later one.
+        const auto labels = ops_of(shown, OpKind::Text);
+        const std::size_t expected_labels = frame == kGroupRays ? 30 : static_cast<std::size_t>(std::min(frame, 28) + 1);
+        EXPECT_EQ(labels.size(), expected_labels);
+        if (frame < kGroupRays) {
+            EXPECT_TRUE(ops_of(shown, OpKind::Line, kPlusHalfColor).empty());  // no ray yet
+            EXPECT_EQ(shown.text_of(labels.back()), " T = " + std::to_string(std::min(frame, 28)));
+        }
+    }
+    // The last frame is the whole picture.
+    const Picture last = picture_up_to(whole, frames.back());
+    ASSERT_EQ(last.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) ASSERT_TRUE(same_op(last.ops()[i], whole.ops()[i]));
+    EXPECT_EQ(last.scale(), whole.scale());
+}
+
+TEST(Replay, GroupsOfARedrawAndOfANewAngle) {
+    ModelRig rig;
+    rig.model.run_simulation();
+    rig.controls.set_zoom_setting(40);
+    rig.model.redraw_plot();
+    std::vector<int> frames = replay_frames(rig.picture());
+    // A redraw plots every stored entry, so every step has its group.
+    ASSERT_EQ(frames.size(), 52u);
+    EXPECT_EQ(frames[50], 50);
+    rig.dialogs.answer("45");
+    rig.model.ask_launch_angle();
+    // The corner box, the new ray and its label come with the rays.
+    const Picture& p = rig.picture();
+    EXPECT_EQ(p.group_at(p.size() - 1), kGroupRays);
+    EXPECT_EQ(replay_frames(p).size(), 52u);
+}
+
+TEST(Replay, GroupMarksFollowClearAndEmptyRuns) {
+    Picture p;
+    EXPECT_TRUE(replay_frames(p).empty());
+    p.set_group(3);
+    p.set_group(5);  // nothing drawn in group 3: it is no frame
+    p.add(DrawOp{});
+    p.set_group(kGroupBackground);
+    p.add(DrawOp{});
+    p.set_group(2);
+    p.add(DrawOp{});
+    EXPECT_EQ(replay_frames(p), (std::vector<int>{2, 5}));
+    EXPECT_EQ(p.group_at(0), 5);
+    EXPECT_EQ(p.group_at(1), kGroupBackground);
+    EXPECT_EQ(p.group_at(2), 2);
+    EXPECT_EQ(picture_up_to(p, 2).size(), 2u);  // the background and group 2
+    p.clear();
+    EXPECT_EQ(p.current_group(), 2);  // drawing goes on in the group it was in
+    EXPECT_TRUE(replay_frames(p).empty());
+}
+
+}  // namespace
+}  // namespace diathlasi

@@ -1,0 +1,121 @@
+// "Κίνηση μετώπων": the replay of the last simulation in the real window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <memory>
+
+#include "model/wave_model.h"
+#include "surface/core/replay.h"
+#include "surface/qt/front_replay.h"
+#include "surface/qt/picture_export.h"
+#include "ui/main_window.h"
+#include "window_fixture.h"
+
+namespace diathlasi {
+namespace {
+
+using ui_testing::RecordingDialogs;
+
+class FrontReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(model, &dialogs);
+        window->start_simulation();
+        plot = window->pictura;
+    }
+    void key(int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(plot, &press);
+    }
+    // What the plot shows, and what it should show for a part of the picture.
+    QImage shown() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage expected(std::optional<int> group) const {
+        const Picture& whole = plot->surface().picture();
+        RenderStyle style;
+        style.foreground = plot->palette().color(QPalette::WindowText);
+        style.font = plot->font();
+        return render_picture_image(group ? picture_up_to(whole, *group) : whole, plot->size(),
+                                    plot->devicePixelRatioF(), style)
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    WaveModel model;
+    RecordingDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+    PlotWidget* plot = nullptr;
+};
+
+TEST_F(FrontReplayTest, IsOfferedInTheContextMenuWithF5) {
+    QAction* action = window->replay->action();
+    ASSERT_TRUE(plot->actions().contains(action));
+    EXPECT_EQ(action->text(), QStringLiteral("Κίνηση μετώπων"));
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F5));
+    action->trigger();
+    EXPECT_TRUE(window->replay->active());
+}
+
+TEST_F(FrontReplayTest, StepsThroughTheFramesShowingOnlyTheStepsSoFar) {
+    const std::size_t ops = plot->surface().picture().size();
+    const double deepest = model.deepest_y;
+    FrontReplay& replay = *window->replay;
+    replay.start();
+    EXPECT_EQ(plot->shown_group_limit(), 0);
+    EXPECT_EQ(shown(), expected(0));
+    EXPECT_NE(shown(), expected(std::nullopt));  // step 0 alone is not the whole picture
+
+    key(Qt::Key_Space);
+    EXPECT_TRUE(replay.paused());
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(plot->shown_group_limit(), 2);
+    EXPECT_EQ(shown(), expected(2));
+    key(Qt::Key_Left);
+    EXPECT_EQ(plot->shown_group_limit(), 1);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);  // not before step 0
+    EXPECT_EQ(plot->shown_group_limit(), 0);
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(replay.active());
+    EXPECT_EQ(plot->shown_group_limit(), std::nullopt);
+    EXPECT_EQ(shown(), expected(std::nullopt));
+    // Nothing was drawn or recomputed.
+    EXPECT_EQ(plot->surface().picture().size(), ops);
+    EXPECT_EQ(model.deepest_y, deepest);
+}
+
+TEST_F(FrontReplayTest, RunsOnByItselfAndEndsWithTheWholePicture) {
+    FrontReplay& replay = *window->replay;
+    replay.start();
+    const std::size_t frames = replay_frames(plot->surface().picture()).size();
+    QElapsedTimer clock;
+    clock.start();
+    // About ten frames a second; generous room for a slow machine.
+    while (replay.active() && clock.elapsed() < static_cast<qint64>(frames) * FrontReplay::kFrameMillis * 10)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(replay.active());
+    EXPECT_EQ(shown(), expected(std::nullopt));
+}
+
+TEST_F(FrontReplayTest, AnyChangeEndsTheReplayFirst) {
+    FrontReplay& replay = *window->replay;
+    replay.start();
+    window->apomakrinsi->setValue(30);
+    EXPECT_FALSE(replay.active());
+    EXPECT_EQ(shown(), expected(std::nullopt));
+
+    replay.start();
+    window->kymatosyn->setValue(10);
+    EXPECT_FALSE(replay.active());
+
+    replay.start();
+    dialogs.answers.push_back("");
+    window->xana->click();
+    EXPECT_FALSE(replay.active());
+}
+
+}  // namespace
+}  // namespace diathlasi
