@@ -13,6 +13,18 @@
 
 namespace diathlasi::bench {
 
+// Registers a timed benchmark: ten repetitions of wall time, only the
+// aggregates shown.
+template <typename Fn>
+void register_timed(const char* name, Fn fn, benchmark::TimeUnit unit, double min_seconds) {
+    benchmark::RegisterBenchmark(name, fn)
+        ->Unit(unit)
+        ->Repetitions(10)
+        ->DisplayAggregatesOnly(true)
+        ->MinTime(min_seconds)
+        ->UseRealTime();
+}
+
 // Goals in milliseconds, by benchmark name as registered.
 using Goals = std::map<std::string, double>;
 

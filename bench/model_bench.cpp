@@ -84,14 +84,7 @@ void simulation(benchmark::State& state, std::int16_t gradient_setting) {
 }
 
 void register_all() {
-    const auto reg = [](const char* name, auto fn) {
-        benchmark::RegisterBenchmark(name, fn)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(10)
-            ->DisplayAggregatesOnly(true)
-            ->MinTime(0.2)
-            ->UseRealTime();
-    };
+    const auto reg = [](const char* name, auto fn) { bench::register_timed(name, fn, benchmark::kMicrosecond, 0.2); };
     reg("march_fronts/defaults", [](benchmark::State& s) { march(s, 25); });
     reg("march_fronts/gradient_0", [](benchmark::State& s) { march(s, 0); });
     reg("trace_ray/-30deg", [](benchmark::State& s) { trace(s, 25, -30); });

@@ -43,14 +43,7 @@ void render(benchmark::State& state, int gradient, double dpr, bool rezoom = fal
 }
 
 void register_all() {
-    const auto reg = [](const char* name, auto fn) {
-        benchmark::RegisterBenchmark(name, fn)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(10)
-            ->DisplayAggregatesOnly(true)
-            ->MinTime(0.3)
-            ->UseRealTime();
-    };
+    const auto reg = [](const char* name, auto fn) { bench::register_timed(name, fn, benchmark::kMillisecond, 0.3); };
     reg("render/1344x1080", [](benchmark::State& s) { render(s, 25, 1); });
     reg("render/2688x2160", [](benchmark::State& s) { render(s, 25, 2); });
     reg("render/1344x1080/gradient_0", [](benchmark::State& s) { render(s, 0, 1); });

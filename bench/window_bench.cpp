@@ -261,14 +261,7 @@ void print_memory(const std::vector<bench::MedianReporter::Row>& rows) {
 }
 
 void register_all() {
-    const auto reg = [](const char* name, auto fn) {
-        benchmark::RegisterBenchmark(name, fn)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(10)
-            ->DisplayAggregatesOnly(true)
-            ->MinTime(0.3)
-            ->UseRealTime();
-    };
+    const auto reg = [](const char* name, auto fn) { bench::register_timed(name, fn, benchmark::kMillisecond, 0.3); };
     reg("window/gradient_change", gradient_change);
     reg("window/zoom_change", zoom_change);
     reg("window/new_angle", new_angle);

@@ -116,6 +116,10 @@ public:
     void run_simulation();
 
 private:
+    // The height on one half of the ray's circle (half +1 or -1), once the
+    // guards of arc_depth_plus / arc_depth_minus have let it through.
+    double arc_height(double x, double theta, double y_prev, int half) const;
+
     PlotSurface* surface_ = nullptr;
     const Controls* controls_ = nullptr;
     Dialogs* dialogs_ = nullptr;

@@ -15,25 +15,9 @@ namespace diathlasi {
 namespace {
 
 using ui_testing::program_path;
+using ui_testing::ProgramRun;
+using ui_testing::run_program;
 
-struct ProgramRun {
-    int status = -1;
-    QString out, err;
-};
-
-ProgramRun run_program(const QStringList& args) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program_path(), args);
-    ProgramRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 class CliTest : public ::testing::Test {
 protected:

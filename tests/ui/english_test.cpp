@@ -40,6 +40,9 @@ namespace {
 
 using ui_testing::program_path;
 using ui_testing::RecordingDialogs;
+using ui_testing::ProgramRun;
+using ui_testing::run_program;
+using ui_testing::when_open;
 
 // The Greek and Coptic block and Greek Extended.
 bool is_greek(char32_t c) { return (c >= 0x0370 && c <= 0x03FF) || (c >= 0x1F00 && c <= 0x1FFF); }
@@ -226,15 +229,6 @@ TEST_F(EnglishTest, TheModelsWordsAreEnglish) {
     model.attach(nullptr, nullptr, nullptr);
 }
 
-// Runs `answer` on the modal dialog once it is open.
-template <typename Dialog>
-void when_open(std::function<void(Dialog&)> answer) {
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
-    });
-}
 
 TEST_F(EnglishTest, TheDialogsButtonsAndCaption) {
     QWidget parent;
@@ -345,26 +339,6 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
 // ---------------------------------------------------------------------------
 // The program itself, choosing its language from the line or the environment.
 
-struct ProgramRun {
-    int status = -1;
-    QString out, err;
-};
-
-ProgramRun run_program(const QStringList& args, const QList<QPair<QString, QString>>& set_env = {}) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DIATHLASI_LANG"})
-        env.remove(QLatin1String(name));
-    for (const auto& [name, value] : set_env) env.insert(name, value);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program_path(), args);
-    ProgramRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-    run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // The texts of an exported picture, read from its JSON.
 QStringList exported_texts(const QString& file) {

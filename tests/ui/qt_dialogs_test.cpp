@@ -9,19 +9,13 @@
 #include <functional>
 
 #include "surface/qt/qt_dialogs.h"
+#include "window_fixture.h"
 
 namespace diathlasi {
 namespace {
 
-// Runs `answer` on the modal dialog once it is open.
-template <typename Dialog>
-void when_open(std::function<void(Dialog&)> answer) {
-    QTimer::singleShot(0, [answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
-    });
-}
+using ui_testing::when_open;
+
 
 TEST(QtDialogs, PromptShowsTheDefaultAndReturnsTheReplyOrNothingOnCancel) {
     QWidget parent;

@@ -2,7 +2,14 @@
 // Shared by the window tests: a stand-in for the modal dialogs that records
 // what was asked, and small readers over a Picture.
 
+#include <QApplication>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
 #include <deque>
 #include <string>
 #include <vector>
@@ -50,5 +57,26 @@ int count_windows_named(const char* name);
 
 // The program, built next to the directory of the test programs.
 QString program_path();
+
+// A finished run of the program: exit status (-1 when it did not end
+// normally) and what it printed.
+struct ProgramRun {
+    int status = -1;
+    QString out, err;
+};
+
+// Runs the program without a display and without a language chosen in the
+// environment, plus the variables given.
+ProgramRun run_program(const QStringList& args, const QList<QPair<QString, QString>>& set_env = {});
+
+// Runs `answer` on the modal dialog once it is open.
+template <typename Dialog>
+void when_open(std::function<void(Dialog&)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+}
 
 }  // namespace diathlasi::ui_testing
