@@ -26,6 +26,14 @@ void put_field(std::string& out, const char* name, float v) {
     put_number(out, v);
 }
 
+// The two corners of a line or a box.
+void put_ends(std::string& out, const DrawOp& op) {
+    put_field(out, "x1", op.x1);
+    put_field(out, "y1", op.y1);
+    put_field(out, "x2", op.x2);
+    put_field(out, "y2", op.y2);
+}
+
 void put_color(std::string& out, const DrawOp& op) {
     out += ", \"color\": ";
     if (!op.has_color) {
@@ -83,20 +91,14 @@ std::string picture_to_json(const Picture& picture) {
                 break;
             case OpKind::Line:
                 out += "{\"op\": \"line\"";
-                put_field(out, "x1", op.x1);
-                put_field(out, "y1", op.y1);
-                put_field(out, "x2", op.x2);
-                put_field(out, "y2", op.y2);
+                put_ends(out, op);
                 put_color(out, op);
                 out += ", \"width\": " + std::to_string(op.width) +
                        ", \"style\": " + std::to_string(static_cast<int>(op.style)) + '}';
                 break;
             case OpKind::Box:
                 out += "{\"op\": \"box\"";
-                put_field(out, "x1", op.x1);
-                put_field(out, "y1", op.y1);
-                put_field(out, "x2", op.x2);
-                put_field(out, "y2", op.y2);
+                put_ends(out, op);
                 put_color(out, op);
                 out += '}';
                 break;
