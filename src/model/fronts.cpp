@@ -11,7 +11,8 @@ namespace diathlasi {
 void WaveModel::join_fronts(bool after_march) {
     PlotSurface& plot = surface();
     for (int t = 0; t <= last_front; ++t) {
-        plot.set_group(t);  // a step's line and label replay with its points
+        // A step's line and label replay with its points.
+        plot.set_layer(Layer::Fronts, static_cast<std::uint8_t>(t));
         for (int i = 0; i < kRays - 1; ++i) {
             // The strange-value notice: reports and lets the pass go on.
             if (front_y(i, t) > surface_level + 0.3) {
@@ -25,6 +26,7 @@ void WaveModel::join_fronts(bool after_march) {
             if (x1 != 0 && x2 != 0 && y1 != 0 && y2 != 0) plot.draw_line(x1, y1, x2, y2);
         }
         if (after_march) {
+            plot.set_layer(Layer::Labels, static_cast<std::uint8_t>(t));
             plot.set_current_x(front_x(0, t));
             plot.set_current_y(front_y(0, t));
             plot.write_text(texts_.step_label + format_number(t, "0"));
@@ -42,7 +44,7 @@ void WaveModel::redraw_plot() {
     plot.set_line_width(2);
     // Every stored entry, computed or not: the uncomputed ones land on (0, 0).
     for (int t = 0; t < kSteps; ++t) {
-        plot.set_group(t);
+        plot.set_layer(Layer::Fronts, static_cast<std::uint8_t>(t));
         for (int i = 0; i < kRays; ++i) {
             plot.set_line_width(2);
             plot.draw_point(front_x(i, t), front_y(i, t), kFrontColor);

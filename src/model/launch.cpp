@@ -9,7 +9,7 @@ namespace diathlasi {
 
 void WaveModel::show_launch_direction(double degrees, double a) {
     PlotSurface& plot = surface();
-    plot.set_group(kGroupRays);
+    plot.set_layer(Layer::Labels);
     plot.set_current_x(plot.scale_left());
     plot.set_current_y(plot.scale_top());
     plot.set_font_size(14);
@@ -41,7 +41,7 @@ void WaveModel::ask_launch_angle() {
     // and the top twentieth of the height.
     const float left = plot.scale_left();
     const float top = plot.scale_top();
-    plot.set_group(kGroupRays);
+    plot.set_layer(Layer::Labels);
     plot.fill_box(left, top, left + plot.scale_width() / 5, top - std::fabs(plot.scale_height()) / 20,
                   kCornerBoxColor);
     pi_value = 4.0 * std::atan(1.0);

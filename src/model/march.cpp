@@ -34,7 +34,7 @@ void WaveModel::march_fronts(const ViewBounds& bounds) {
     PlotSurface& plot = surface();
 
     // 1. Mark the source; a replay shows it with step 0.
-    plot.set_group(0);
+    plot.set_layer(Layer::Fronts, 0);
     plot.set_line_width(5);
     plot.draw_point(source_x, source_y, kSourceColor);
     plot.set_line_width(1);
@@ -94,7 +94,7 @@ void WaveModel::march_fronts(const ViewBounds& bounds) {
             }
         }
 
-        plot.set_group(t);
+        plot.set_layer(Layer::Fronts, static_cast<std::uint8_t>(t));
         for (int i = 0; i < kRays; ++i) {
             // 5. The height lags the abscissa by one sub-step.
             front_y(i, t) = y[i / kLanes][i % kLanes];

@@ -54,7 +54,7 @@ void WaveModel::paint_medium() {
     const auto left = static_cast<float>(static_cast<std::int16_t>(-100 * s));
     const auto right = static_cast<float>(static_cast<std::int16_t>(100 * s));
     const auto bottom = static_cast<float>(static_cast<std::int16_t>(-150 * s));
-    surface().set_group(kGroupBackground);
+    surface().set_layer(Layer::Medium);
     surface().fill_box(left, 0, right, bottom, kMediumColor);
 }
 

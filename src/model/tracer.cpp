@@ -22,7 +22,7 @@ void WaveModel::trace_ray(double x0, double y0, double angle) {
     PlotSurface& plot = surface();
     const bool uniform = controls().gradient_setting() == 0;
 
-    plot.set_group(kGroupRays);
+    plot.set_layer(Layer::Rays);
     ray_start_x = x0;
     launch_angle = angle;
     // Single precision: its rounding places every step's abscissa.

@@ -25,17 +25,18 @@ TEST(Replay, EachFrameShowsTheStepsSoFarInDrawingOrder) {
     const std::vector<int> frames = replay_frames(whole);
     ASSERT_GE(frames.size(), 3u);
     EXPECT_EQ(frames.front(), 0);  // the source
-    EXPECT_EQ(frames.back(), kGroupRays);
+    EXPECT_EQ(frames.back(), kNoStep);
     // With the defaults the march draws nothing from step 32 on.
     EXPECT_EQ(frames[frames.size() - 2], 31);
 
     for (const int frame : frames) {
         SCOPED_TRACE(frame);
         const Picture shown = picture_up_to(whole, frame);
-        // Exactly the operations of the groups so far, in their order.
+        // Exactly the backdrop and the operations of the steps so far, in their order.
         std::size_t k = 0;
         for (std::size_t i = 0; i < whole.size(); ++i) {
-            if (whole.group_at(i) > frame) continue;
+            const DrawOp& op = whole.ops()[i];
+            if (op.layer != Layer::Medium && op.step > frame) continue;
             ASSERT_LT(k, shown.size());
             ASSERT_TRUE(same_op(shown.ops()[k], whole.ops()[i])) << "operation " << i;
             ++k;
@@ -44,9 +45,9 @@ TEST(Replay, EachFrameShowsTheStepsSoFarInDrawingOrder) {
         EXPECT_EQ(ops_of(shown, OpKind::Box, kMediumColor).size(), 1u);  // the medium shows throughout
         // The step labels so far, and no later one.
         const auto labels = ops_of(shown, OpKind::Text);
-        const std::size_t expected_labels = frame == kGroupRays ? 30 : static_cast<std::size_t>(std::min(frame, 28) + 1);
+        const std::size_t expected_labels = frame == kNoStep ? 30 : static_cast<std::size_t>(std::min(frame, 28) + 1);
         EXPECT_EQ(labels.size(), expected_labels);
-        if (frame < kGroupRays) {
+        if (frame < kNoStep) {
             EXPECT_TRUE(ops_of(shown, OpKind::Line, kPlusHalfColor).empty());  // no ray yet
             EXPECT_EQ(shown.text_of(labels.back()), " T = " + std::to_string(std::min(frame, 28)));
         }
@@ -58,40 +59,43 @@ TEST(Replay, EachFrameShowsTheStepsSoFarInDrawingOrder) {
     EXPECT_EQ(last.scale(), whole.scale());
 }
 
-TEST(Replay, GroupsOfARedrawAndOfANewAngle) {
+TEST(Replay, StepsOfARedrawAndOfANewAngle) {
     ModelRig rig;
     rig.model.run_simulation();
     rig.controls.set_zoom_setting(40);
     rig.model.redraw_plot();
     std::vector<int> frames = replay_frames(rig.picture());
-    // A redraw plots every stored entry, so every step has its group.
+    // A redraw plots every stored entry, so every step has its frame.
     ASSERT_EQ(frames.size(), 52u);
     EXPECT_EQ(frames[50], 50);
     rig.dialogs.answer("45");
     rig.model.ask_launch_angle();
-    // The corner box, the new ray and its label come with the rays.
+    // The corner box, the new ray and its label belong to no step.
     const Picture& p = rig.picture();
-    EXPECT_EQ(p.group_at(p.size() - 1), kGroupRays);
+    EXPECT_EQ(p.ops().back().step, kNoStep);
     EXPECT_EQ(replay_frames(p).size(), 52u);
 }
 
-TEST(Replay, GroupMarksFollowClearAndEmptyRuns) {
+TEST(Replay, BackdropShowsInEveryFrameAndEmptyStepsAreNoFrames) {
     Picture p;
     EXPECT_TRUE(replay_frames(p).empty());
-    p.set_group(3);
-    p.set_group(5);  // nothing drawn in group 3: it is no frame
-    p.add(DrawOp{});
-    p.set_group(kGroupBackground);
-    p.add(DrawOp{});
-    p.set_group(2);
-    p.add(DrawOp{});
+    const auto op = [](Layer layer, std::uint8_t step) {
+        DrawOp o;
+        o.layer = layer;
+        o.step = step;
+        return o;
+    };
+    p.add(op(Layer::Fronts, 5));
+    p.add(op(Layer::Medium, kNoStep));
+    p.add(op(Layer::Labels, 2));
     EXPECT_EQ(replay_frames(p), (std::vector<int>{2, 5}));
-    EXPECT_EQ(p.group_at(0), 5);
-    EXPECT_EQ(p.group_at(1), kGroupBackground);
-    EXPECT_EQ(p.group_at(2), 2);
-    EXPECT_EQ(picture_up_to(p, 2).size(), 2u);  // the background and group 2
+    EXPECT_EQ(picture_up_to(p, 2).size(), 2u);  // the backdrop and step 2
+    EXPECT_EQ(picture_up_to(p, 4).ops()[0].layer, Layer::Medium);
+    p.add(op(Layer::Rays, kNoStep));
+    EXPECT_EQ(replay_frames(p), (std::vector<int>{2, 5, kNoStep}));
+    EXPECT_EQ(picture_up_to(p, 5).size(), 3u);
+    EXPECT_EQ(picture_up_to(p, kNoStep).size(), 4u);
     p.clear();
-    EXPECT_EQ(p.current_group(), 2);  // drawing goes on in the group it was in
     EXPECT_TRUE(replay_frames(p).empty());
 }
 

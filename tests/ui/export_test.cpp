@@ -70,6 +70,7 @@ TEST_F(ExportTest, JsonReadsBackToTheSamePicture) {
         const DrawOp& op = picture.ops()[static_cast<std::size_t>(k)];
         SCOPED_TRACE(k);
         const QString kind = o["op"].toString();
+        EXPECT_EQ(o["layer"].toString().toStdString(), layer_name(op.layer));
         if (op.has_color && op.kind != OpKind::Text) {
             const QJsonArray c = o["color"].toArray();
             ASSERT_EQ(c.size(), 3);

@@ -62,7 +62,7 @@ TEST_F(FrontReplayTest, StepsThroughTheFramesShowingOnlyTheStepsSoFar) {
     const double deepest = model.deepest_y;
     FrontReplay& replay = *window->replay;
     replay.start();
-    EXPECT_EQ(plot->shown_group_limit(), 0);
+    EXPECT_EQ(plot->shown_step_limit(), 0);
     EXPECT_EQ(shown(), expected(0));
     EXPECT_NE(shown(), expected(std::nullopt));  // step 0 alone is not the whole picture
 
@@ -70,17 +70,17 @@ TEST_F(FrontReplayTest, StepsThroughTheFramesShowingOnlyTheStepsSoFar) {
     EXPECT_TRUE(replay.paused());
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    EXPECT_EQ(plot->shown_group_limit(), 2);
+    EXPECT_EQ(plot->shown_step_limit(), 2);
     EXPECT_EQ(shown(), expected(2));
     key(Qt::Key_Left);
-    EXPECT_EQ(plot->shown_group_limit(), 1);
+    EXPECT_EQ(plot->shown_step_limit(), 1);
     key(Qt::Key_Left);
     key(Qt::Key_Left);  // not before step 0
-    EXPECT_EQ(plot->shown_group_limit(), 0);
+    EXPECT_EQ(plot->shown_step_limit(), 0);
 
     key(Qt::Key_Escape);
     EXPECT_FALSE(replay.active());
-    EXPECT_EQ(plot->shown_group_limit(), std::nullopt);
+    EXPECT_EQ(plot->shown_step_limit(), std::nullopt);
     EXPECT_EQ(shown(), expected(std::nullopt));
     // Nothing was drawn or recomputed.
     EXPECT_EQ(plot->surface().picture().size(), ops);

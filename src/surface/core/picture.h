@@ -23,6 +23,46 @@ enum class OpKind : std::uint8_t {
     Text,   // text with its top-left corner at (x1, y1)
 };
 
+// What an operation shows. A layer can be hidden on screen or left out of an
+// export without recomputing anything; the JSON form names it. New overlays
+// get a layer of their own at the end, so the figures of these four never
+// depend on them.
+enum class Layer : std::uint8_t {
+    Medium,  // the medium below the surface
+    Fronts,  // the source mark, the front points and the front lines
+    Rays,    // the traced rays and their exit lines
+    Labels,  // step labels, the corner label and its box, the launch direction
+};
+inline constexpr int kLayerCount = 4;
+
+// The name of a layer in the JSON form: "medium", "fronts", "rays", "labels".
+const char* layer_name(Layer layer);
+
+// Layers that belong to the scene rather than to a moment of the lesson: a
+// replay shows them in every frame.
+bool is_backdrop(Layer layer);
+
+// A set of layers, for showing or exporting some of them.
+class LayerSet {
+public:
+    static constexpr LayerSet all() { return LayerSet((1u << kLayerCount) - 1); }
+    static constexpr LayerSet none() { return LayerSet(0); }
+    constexpr bool contains(Layer l) const { return (bits_ >> static_cast<unsigned>(l)) & 1u; }
+    constexpr LayerSet with(Layer l) const { return LayerSet(bits_ | bit(l)); }
+    constexpr LayerSet without(Layer l) const { return LayerSet(bits_ & ~bit(l)); }
+    constexpr LayerSet set(Layer l, bool on) const { return on ? with(l) : without(l); }
+    friend constexpr bool operator==(LayerSet, LayerSet) = default;
+
+private:
+    constexpr explicit LayerSet(std::uint32_t bits) : bits_(bits) {}
+    static constexpr std::uint32_t bit(Layer l) { return 1u << static_cast<unsigned>(l); }
+    std::uint32_t bits_;
+};
+
+// The step of the march an operation belongs to, for replaying the lesson
+// step by step; kNoStep for what belongs to no step (the rays, the corner).
+inline constexpr std::uint8_t kNoStep = 255;
+
 // Coordinates are in the plot's user units, narrowed to single precision as
 // they are handed to the plot area. Kept small and trivially copyable: a
 // picture holds thousands of these.
@@ -35,6 +75,8 @@ struct DrawOp {
     bool has_color = true;       // false: the foreground colour
     std::uint8_t width = 1;      // line width / dot size, device-independent pixels
     LineStyle style = LineStyle::Solid;
+    Layer layer = Layer::Medium;
+    std::uint8_t step = kNoStep;
 };
 
 // The user scale of the plot area: (left, top) is the top-left corner,
@@ -45,11 +87,6 @@ struct Scale {
     float bottom() const { return top + height; }
     friend bool operator==(const Scale&, const Scale&) = default;
 };
-
-// Where in the lesson an operation belongs, for replaying the picture step
-// by step: the medium, then each step of the fronts, then the rays.
-inline constexpr int kGroupBackground = -1;
-inline constexpr int kGroupRays = 1000;
 
 class Picture {
 public:
@@ -69,36 +106,9 @@ public:
     void clear() {
         ops_.clear();
         texts_.clear();
-        const int group = current_group();
-        marks_.clear();
-        marks_.push_back({0, group});
         ++generation_;
     }
 
-    // Operations added from now on belong to `group`.
-    void set_group(int group) {
-        if (marks_.back().group == group) return;
-        if (marks_.back().first == ops_.size())
-            marks_.back().group = group;
-        else
-            marks_.push_back({ops_.size(), group});
-    }
-    int current_group() const { return marks_.back().group; }
-    // The group of the operation at `index`.
-    int group_at(std::size_t index) const {
-        std::size_t lo = 0, hi = marks_.size();  // the last mark starting at or before index
-        while (hi - lo > 1) {
-            const std::size_t mid = (lo + hi) / 2;
-            (marks_[mid].first <= index ? lo : hi) = mid;
-        }
-        return marks_[lo].group;
-    }
-    // Where each run of operations of one group starts, in drawing order.
-    struct GroupMark {
-        std::size_t first;
-        int group;
-    };
-    const std::vector<GroupMark>& group_marks() const { return marks_; }
     void set_scale(const Scale& s) { scale_ = s; }
     void add(const DrawOp& op) { ops_.push_back(op); }
     void add_text(DrawOp op, std::string text) {
@@ -107,13 +117,27 @@ public:
         ops_.push_back(op);
     }
     void reserve(std::size_t n) { ops_.reserve(n); }
+    // Copies `op` from `from`, with its text.
+    void add_from(const Picture& from, const DrawOp& op) {
+        if (op.kind == OpKind::Text)
+            add_text(op, from.text_of(op));
+        else
+            add(op);
+    }
 
 private:
     std::vector<DrawOp> ops_;
     std::vector<std::string> texts_;
     Scale scale_;
     std::uint64_t generation_ = 0;
-    std::vector<GroupMark> marks_{{0, kGroupBackground}};
 };
+
+}  // namespace diathlasi
+
+namespace diathlasi {
+
+// The operations of `picture` in the layers of `shown`, in their order, with
+// the picture's scale.
+Picture picture_of_layers(const Picture& picture, LayerSet shown);
 
 }  // namespace diathlasi

@@ -34,6 +34,12 @@ void put_ends(std::string& out, const DrawOp& op) {
     put_field(out, "y2", op.y2);
 }
 
+void put_layer(std::string& out, const DrawOp& op) {
+    out += ", \"layer\": \"";
+    out += layer_name(op.layer);
+    out += '"';
+}
+
 void put_color(std::string& out, const DrawOp& op) {
     out += ", \"color\": ";
     if (!op.has_color) {
@@ -84,6 +90,7 @@ std::string picture_to_json(const Picture& picture) {
         switch (op.kind) {
             case OpKind::Point:
                 out += "{\"op\": \"point\"";
+                put_layer(out, op);
                 put_field(out, "x", op.x1);
                 put_field(out, "y", op.y1);
                 put_color(out, op);
@@ -91,6 +98,7 @@ std::string picture_to_json(const Picture& picture) {
                 break;
             case OpKind::Line:
                 out += "{\"op\": \"line\"";
+                put_layer(out, op);
                 put_ends(out, op);
                 put_color(out, op);
                 out += ", \"width\": " + std::to_string(op.width) +
@@ -98,12 +106,14 @@ std::string picture_to_json(const Picture& picture) {
                 break;
             case OpKind::Box:
                 out += "{\"op\": \"box\"";
+                put_layer(out, op);
                 put_ends(out, op);
                 put_color(out, op);
                 out += '}';
                 break;
             case OpKind::Text:
                 out += "{\"op\": \"text\"";
+                put_layer(out, op);
                 put_field(out, "x", op.x1);
                 put_field(out, "y", op.y1);
                 out += ", \"text\": ";

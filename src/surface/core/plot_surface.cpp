@@ -42,6 +42,8 @@ DrawOp PlotSurface::make_op(OpKind kind, double x1, double y1, double x2, double
     op.y2 = static_cast<float>(y2);
     op.width = static_cast<std::uint8_t>(line_width_);
     op.style = line_style_;
+    op.layer = layer_;
+    op.step = step_;
     return op;
 }
 

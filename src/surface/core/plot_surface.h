@@ -44,8 +44,12 @@ public:
     void write_text(std::string_view text);
 
     const Picture& picture() const { return picture_; }
-    // The replay group of what is drawn next (see Picture::set_group).
-    void set_group(int group) { picture_.set_group(group); }
+    // The layer, and the step of the march, of what is drawn next.
+    void set_layer(Layer layer, std::uint8_t step = kNoStep) {
+        layer_ = layer;
+        step_ = step;
+    }
+    Layer layer() const { return layer_; }
 
     // Called after every change of the picture (not of the drawing state).
     void set_on_change(std::function<void()> f) { on_change_ = std::move(f); }
@@ -62,6 +66,8 @@ private:
     LineStyle line_style_ = LineStyle::Solid;
     float font_size_ = 0;
     float current_x_ = 0, current_y_ = 0;
+    Layer layer_ = Layer::Medium;
+    std::uint8_t step_ = kNoStep;
     std::function<void()> on_change_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Replaying a picture step by step: the same operations, in the same order,
-// shown up to a group at a time.
+// shown up to a step of the march at a time.
 
 #include <vector>
 
@@ -8,13 +8,14 @@
 
 namespace diathlasi {
 
-// The frames of a replay: the groups of the picture in increasing order,
-// the background left out (it shows in every frame). Frame k shows every
-// operation whose group is at most frames[k]; the last frame shows all.
+// The frames of a replay: the steps the picture holds operations of, in
+// increasing order, then kNoStep for the whole picture when something
+// belongs to no step (the rays). Frame k shows the backdrop and every
+// operation of the steps up to frames[k].
 std::vector<int> replay_frames(const Picture& picture);
 
-// The operations of `picture` whose group is at most `max_group`, in their
-// order, with their texts and the picture's scale.
-Picture picture_up_to(const Picture& picture, int max_group);
+// The operations of `picture` that a frame up to step `last_step` shows, in
+// their order, with their texts and the picture's scale. kNoStep shows all.
+Picture picture_up_to(const Picture& picture, int last_step);
 
 }  // namespace diathlasi

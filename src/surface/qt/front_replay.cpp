@@ -38,7 +38,7 @@ void FrontReplay::stop() {
     timer_.stop();
     active_ = false;
     paused_ = false;
-    plot_->show_up_to_group(std::nullopt);
+    plot_->show_up_to_step(std::nullopt);
 }
 
 void FrontReplay::toggle_pause() {
@@ -57,9 +57,9 @@ void FrontReplay::step(int delta) {
     show_frame();
 }
 
-int FrontReplay::shown_group() const { return active_ ? frames_[index_] : kGroupRays; }
+int FrontReplay::shown_step() const { return active_ ? frames_[index_] : kNoStep; }
 
-void FrontReplay::show_frame() { plot_->show_up_to_group(frames_[index_]); }
+void FrontReplay::show_frame() { plot_->show_up_to_step(frames_[index_]); }
 
 void FrontReplay::advance() {
     if (index_ + 1 >= frames_.size()) {

@@ -34,8 +34,8 @@ public:
 
     bool active() const { return active_; }
     bool paused() const { return paused_; }
-    // The group shown up to now (see replay_frames).
-    int shown_group() const;
+    // The last step shown now (see replay_frames); kNoStep when the whole picture shows.
+    int shown_step() const;
 
 protected:
     // Space pauses and resumes, the arrows step while paused, Escape ends.

@@ -124,8 +124,8 @@ bool PlotWidget::paint_straight_onto_window(QPainter& painter, const QRegion& re
     return true;
 }
 
-void PlotWidget::show_up_to_group(std::optional<int> max_group) {
-    replay_limit_ = max_group;
+void PlotWidget::show_up_to_step(std::optional<int> last_step) {
+    replay_limit_ = last_step;
     update();
 }
 

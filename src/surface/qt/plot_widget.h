@@ -43,10 +43,10 @@ public:
     QAction* save_action() const { return save_action_; }
     QAction* copy_action() const { return copy_action_; }
 
-    // Shows only the operations of the groups up to `max_group` (a replay
-    // frame), or, with nothing, the whole picture again.
-    void show_up_to_group(std::optional<int> max_group);
-    std::optional<int> shown_group_limit() const { return replay_limit_; }
+    // Shows only what a replay frame up to step `last_step` shows, or, with
+    // nothing, the whole picture again.
+    void show_up_to_step(std::optional<int> last_step);
+    std::optional<int> shown_step_limit() const { return replay_limit_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
