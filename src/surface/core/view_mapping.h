@@ -1,0 +1,41 @@
+#pragma once
+// Where the plot's user units land on a rectangle of pixels. One unit across
+// is as long as one unit down, whatever the rectangle's shape, so that
+// circles stay round and an angle measured on the screen is the angle the
+// ray was launched at. The view keeps its top-left corner and grows to the
+// right (a wide rectangle) or downward (a tall one) until the units are
+// equal: nothing of the requested view is lost.
+
+#include "surface/core/picture.h"
+
+namespace diathlasi {
+
+class ViewMapping {
+public:
+    // `view` is the scale the model set; `width` and `height` the size of
+    // the rectangle it is shown on, in any pixel unit.
+    ViewMapping(const Scale& view, double width, double height);
+
+    // The user units the rectangle shows: left and top as requested, width
+    // and height extended (height negative when y grows upward).
+    double left() const { return left_; }
+    double top() const { return top_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    double right() const { return left_ + width_; }
+    double bottom() const { return top_ + height_; }
+
+    // Pixels from the rectangle's left and top edges, and back.
+    double x_px(double x) const { return (x - left_) * px_per_unit_x_; }
+    double y_px(double y) const { return (y - top_) * px_per_unit_y_; }
+    double x_at(double px) const { return left_ + px / px_per_unit_x_; }
+    double y_at(double px) const { return top_ + px / px_per_unit_y_; }
+    // Pixels per user unit, the same both ways (signs aside).
+    double px_per_unit() const { return px_per_unit_x_ < 0 ? -px_per_unit_x_ : px_per_unit_x_; }
+
+private:
+    double left_, top_, width_, height_;
+    double px_per_unit_x_, px_per_unit_y_;
+};
+
+}  // namespace diathlasi
