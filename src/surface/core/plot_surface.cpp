@@ -36,6 +36,10 @@ void PlotSurface::clear() {
 DrawOp PlotSurface::make_op(OpKind kind, double x1, double y1, double x2, double y2) const {
     DrawOp op;
     op.kind = kind;
+    if (mirror_axis_ && kind != OpKind::Text) {
+        x1 = 2 * *mirror_axis_ - x1;
+        x2 = 2 * *mirror_axis_ - x2;
+    }
     op.x1 = static_cast<float>(x1);
     op.y1 = static_cast<float>(y1);
     op.x2 = static_cast<float>(x2);

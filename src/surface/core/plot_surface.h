@@ -4,6 +4,7 @@
 // whoever shows the picture listens for changes.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "surface/core/picture.h"
@@ -51,6 +52,12 @@ public:
     }
     Layer layer() const { return layer_; }
 
+    // While set, every point drawn is reflected about the vertical line
+    // x = axis before it is narrowed to single precision: a ray launched to
+    // the left is the mirror image of its partner launched to the right.
+    // Texts are placed unreflected.
+    void set_mirror_axis(std::optional<double> axis) { mirror_axis_ = axis; }
+
     // Called after every change of the picture (not of the drawing state).
     void set_on_change(std::function<void()> f) { on_change_ = std::move(f); }
 
@@ -67,6 +74,7 @@ private:
     float font_size_ = 0;
     float current_x_ = 0, current_y_ = 0;
     Layer layer_ = Layer::Medium;
+    std::optional<double> mirror_axis_;
     std::uint8_t step_ = kNoStep;
     std::function<void()> on_change_;
 };

@@ -73,3 +73,32 @@ TEST(PlotSurface, ClearErasesTheDrawingButKeepsScaleAndState) {
 
 }  // namespace
 }  // namespace diathlasi
+
+namespace diathlasi {
+namespace {
+
+TEST(PlotSurfaceMirror, ReflectsEveryPointAboutTheAxisButNotTexts) {
+    PlotSurface plot;
+    plot.set_mirror_axis(-50.0);
+    plot.draw_line(-49.8, -50.2, 123.0, 0.0, Rgb{1, 2, 3});
+    plot.draw_point(-50.0, -1.0, Rgb{});
+    plot.fill_box(0.0, 0.0, 10.0, -10.0, Rgb{});
+    plot.set_current_x(5);
+    plot.write_text("T");
+    plot.set_mirror_axis(std::nullopt);
+    plot.draw_point(3.0, 4.0, Rgb{});
+    const auto& ops = plot.picture().ops();
+    ASSERT_EQ(ops.size(), 5u);
+    // Reflected in double, then narrowed: -100 - x.
+    EXPECT_EQ(ops[0].x1, static_cast<float>(-100 - -49.8));
+    EXPECT_EQ(ops[0].x2, -223.0f);
+    EXPECT_EQ(ops[0].y1, static_cast<float>(-50.2));
+    EXPECT_EQ(ops[1].x1, -50.0f);
+    EXPECT_EQ(ops[2].x1, -100.0f);
+    EXPECT_EQ(ops[2].x2, -110.0f);
+    EXPECT_EQ(ops[3].x1, 5.0f);
+    EXPECT_EQ(ops[4].x1, 3.0f);
+}
+
+}  // namespace
+}  // namespace diathlasi
