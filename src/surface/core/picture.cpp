@@ -8,17 +8,36 @@ const char* layer_name(Layer layer) {
         case Layer::Fronts: return "fronts";
         case Layer::Rays: return "rays";
         case Layer::Labels: return "labels";
+        case Layer::Axes: return "axes";
+        case Layer::Legend: return "legend";
     }
     return "unknown";
 }
 
-bool is_backdrop(Layer layer) { return layer == Layer::Medium; }
+bool is_backdrop(Layer layer) { return layer == Layer::Medium || layer == Layer::Axes || layer == Layer::Legend; }
 
 Picture picture_of_layers(const Picture& picture, LayerSet shown) {
     Picture out;
     out.set_scale(picture.scale());
     for (const DrawOp& op : picture.ops())
         if (shown.contains(op.layer)) out.add_from(picture, op);
+    return out;
+}
+
+}  // namespace diathlasi
+
+namespace diathlasi {
+
+Picture compose_picture(const Picture& base, const Picture& under, const Picture& over) {
+    Picture out;
+    out.set_scale(base.scale());
+    out.reserve(base.size() + under.size() + over.size());
+    const auto& ops = base.ops();
+    std::size_t k = 0;
+    while (k < ops.size() && ops[k].layer == Layer::Medium) out.add_from(base, ops[k++]);
+    for (const DrawOp& op : under.ops()) out.add_from(under, op);
+    for (; k < ops.size(); ++k) out.add_from(base, ops[k]);
+    for (const DrawOp& op : over.ops()) out.add_from(over, op);
     return out;
 }
 

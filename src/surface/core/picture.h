@@ -32,10 +32,12 @@ enum class Layer : std::uint8_t {
     Fronts,  // the source mark, the front points and the front lines
     Rays,    // the traced rays and their exit lines
     Labels,  // step labels, the corner label and its box, the launch direction
+    Axes,    // distance and depth scales, drawn over the medium, under the rest
+    Legend,  // the key to the marks and the settings line of a handout
 };
-inline constexpr int kLayerCount = 4;
+inline constexpr int kLayerCount = 6;
 
-// The name of a layer in the JSON form: "medium", "fronts", "rays", "labels".
+// The name of a layer in the JSON form: "medium", "fronts", "rays", "labels", ...
 const char* layer_name(Layer layer);
 
 // Layers that belong to the scene rather than to a moment of the lesson: a
@@ -139,5 +141,15 @@ namespace diathlasi {
 // The operations of `picture` in the layers of `shown`, in their order, with
 // the picture's scale.
 Picture picture_of_layers(const Picture& picture, LayerSet shown);
+
+}  // namespace diathlasi
+
+namespace diathlasi {
+
+// One picture from a lesson's picture and overlays drawn for one view: the
+// medium that opens `base` first, then `under` (scales that the lesson's
+// marks are drawn over), then the rest of `base`, then `over` (a key on
+// top). The scale is the base's.
+Picture compose_picture(const Picture& base, const Picture& under, const Picture& over);
 
 }  // namespace diathlasi
