@@ -1,0 +1,113 @@
+#include "model/legend.h"
+
+#include <algorithm>
+
+#include "model/wave_model.h"
+
+namespace diathlasi {
+
+namespace {
+
+constexpr double kFontPoints = 11;
+constexpr double kPxPerPoint = 96.0 / 72.0;
+constexpr double kRowPx = 22;
+constexpr double kPadPx = 8;
+constexpr double kSamplePx = 40;  // room for the drawn mark before its words
+// A generous estimate of a character's width in a sans-serif face: the box
+// is drawn before anything can measure the text, and too wide a box is
+// harmless where too narrow a one would cut the words.
+constexpr double kCharPx = 0.62 * kFontPoints * kPxPerPoint;
+constexpr Rgb kFrameColor{90, 90, 90};
+constexpr Rgb kPaper{255, 255, 255};
+
+std::size_t characters(const std::string& s) {
+    // UTF-8: count the bytes that start a character.
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::vector<const std::string*> rows_of(const LegendTexts& t) {
+    return {&t.source,       &t.front_points,     &t.front_lines, &t.ray_down, &t.ray_up,
+            &t.straight_ray, &t.launch_direction, &t.exit_line,   &t.surface};
+}
+
+}  // namespace
+
+LegendSize legend_size(const LegendTexts& texts, const std::string& settings_line) {
+    std::size_t longest = 0;
+    for (const std::string* row : rows_of(texts)) longest = std::max(longest, characters(*row));
+    double width = kSamplePx + static_cast<double>(longest) * kCharPx;
+    double height = static_cast<double>(rows_of(texts).size()) * kRowPx;
+    if (!settings_line.empty()) {
+        width = std::max(width, static_cast<double>(characters(settings_line)) * kCharPx);
+        height += kRowPx + kPadPx / 2;
+    }
+    return {width + 2 * kPadPx, height + 2 * kPadPx};
+}
+
+void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, double top_px, const LegendTexts& texts,
+                 const std::string& settings_line) {
+    plot.set_layer(Layer::Legend);
+    const int width = plot.line_width();
+    const LineStyle style = plot.line_style();
+    const float font = plot.font_size();
+    const float cx = plot.current_x(), cy = plot.current_y();
+
+    const auto X = [&](double px) { return view.x_at(left_px + px); };
+    const auto Y = [&](double px) { return view.y_at(top_px + px); };
+    const LegendSize size = legend_size(texts, settings_line);
+
+    plot.set_line_width(1);
+    plot.set_line_style(LineStyle::Solid);
+    plot.fill_box(X(0), Y(0), X(size.width), Y(size.height), kPaper);
+    plot.draw_line(X(0), Y(0), X(size.width), Y(0), kFrameColor);
+    plot.draw_line(X(size.width), Y(0), X(size.width), Y(size.height), kFrameColor);
+    plot.draw_line(X(size.width), Y(size.height), X(0), Y(size.height), kFrameColor);
+    plot.draw_line(X(0), Y(size.height), X(0), Y(0), kFrameColor);
+
+    plot.set_font_size(kFontPoints);
+    const double text_left = kPadPx + kSamplePx;
+    const auto words = [&](double row_top, const std::string& text) {
+        plot.set_current_x(X(text_left));
+        plot.set_current_y(Y(row_top + 2));
+        plot.write_text(text);
+    };
+    const auto row_top = [&](int row) { return kPadPx + row * kRowPx; };
+    const auto mid = [&](int row) { return row_top(row) + kRowPx / 2; };
+    const double s0 = kPadPx + 4, s1 = kPadPx + kSamplePx - 8;  // ends of a drawn sample
+
+    // Each mark as the lesson draws it.
+    plot.set_line_width(5);
+    plot.draw_point(X((s0 + s1) / 2), Y(mid(0)), kSourceColor);
+    plot.set_line_width(2);
+    for (int k = 0; k < 3; ++k) plot.draw_point(X(s0 + 4 + k * 10), Y(mid(1)), kFrontColor);
+    plot.set_line_width(1);
+    plot.draw_line(X(s0), Y(mid(2) + 4), X(s1), Y(mid(2) - 4));
+    plot.draw_line(X(s0), Y(mid(3) - 5), X(s1), Y(mid(3) + 5), kPlusHalfColor);
+    plot.draw_line(X(s0), Y(mid(4) + 5), X(s1), Y(mid(4) - 5), kMinusHalfColor);
+    plot.set_line_width(4);
+    for (int k = 0; k < 4; ++k) plot.draw_point(X(s0 + 2 + k * 8), Y(mid(5) + 4 - k * 3), kStraightRayColor);
+    plot.set_line_width(1);
+    plot.set_line_style(LineStyle::Dotted);
+    plot.draw_line(X(s0), Y(mid(6) + 5), X(s1), Y(mid(6) - 5));
+    plot.draw_line(X(s0), Y(mid(7) - 5), X(s1), Y(mid(7) + 5));
+    plot.set_line_style(LineStyle::Solid);
+    plot.fill_box(X(s0), Y(mid(8) - 1), X(s1), Y(mid(8) + 7), kMediumColor);
+
+    const auto rows = rows_of(texts);
+    for (std::size_t r = 0; r < rows.size(); ++r) words(row_top(static_cast<int>(r)), *rows[r]);
+    if (!settings_line.empty()) {
+        plot.set_current_x(X(kPadPx));
+        plot.set_current_y(Y(row_top(static_cast<int>(rows.size())) + kPadPx / 2 + 2));
+        plot.write_text(settings_line);
+    }
+
+    plot.set_line_width(width);
+    plot.set_line_style(style);
+    plot.set_font_size(font);
+    plot.set_current_x(cx);
+    plot.set_current_y(cy);
+}
+
+}  // namespace diathlasi

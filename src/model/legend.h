@@ -1,0 +1,42 @@
+#pragma once
+// The key to the marks of the picture, drawn with the very colours, widths
+// and line styles the lesson draws them with, so that a student can match
+// each mark with its meaning. The window shows it beside the plot; handouts
+// carry it in a corner of the picture together with a line that says which
+// settings the picture shows.
+
+#include <string>
+#include <vector>
+
+#include "surface/core/plot_surface.h"
+#include "surface/core/view_mapping.h"
+
+namespace diathlasi {
+
+struct LegendTexts {
+    std::string source = "πηγή κυμάτων";
+    std::string front_points = "σημεία των μετώπων";
+    std::string front_lines = "μέτωπο κύματος στο βήμα T";
+    std::string ray_down = "ακτίνα προς τα κάτω";
+    std::string ray_up = "ακτίνα προς τα πάνω";
+    std::string straight_ray = "ευθεία ακτίνα (συντελεστής 0)";
+    std::string launch_direction = "αρχική διεύθυνση της ακτίνας";
+    std::string exit_line = "συνέχεια της ακτίνας από την έξοδο";
+    std::string surface = "επιφάνεια";
+};
+
+// Size of the key in pixels: its box, the settings line included when given.
+struct LegendSize {
+    double width = 0, height = 0;
+};
+
+LegendSize legend_size(const LegendTexts& texts, const std::string& settings_line);
+
+// Draws the key in the layer Legend with its top-left corner `left_px`,
+// `top_px` pixels from the top-left corner of the rectangle that `view`
+// maps onto. `settings_line`, when not empty, is written under the marks.
+// Restores the drawing state it changes, but the layer.
+void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, double top_px, const LegendTexts& texts,
+                 const std::string& settings_line);
+
+}  // namespace diathlasi
