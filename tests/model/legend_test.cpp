@@ -13,7 +13,8 @@ namespace {
 TEST(Legend, ShowsEveryMarkInsideItsBoxInTheLegendLayer) {
     // A plot of zoom 20 on 1344 x 1080 pixels; the key 20 pixels in from its top-left corner.
     const ViewMapping view(Scale{-100, 50, 200, -200}, 1344, 1080);
-    for (const std::string settings : {std::string(), std::string("συντελεστής = 0.25, κλίμακα Χ 1.00")}) {
+    for (const char* settings_text : {"", "συντελεστής = 0.25, κλίμακα Χ 1.00"}) {
+        const std::string settings = settings_text;
         PlotSurface plot;
         plot.set_line_style(LineStyle::Dashed);
         draw_legend(plot, view, 20, 20, LegendTexts{}, settings);
