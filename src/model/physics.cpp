@@ -1,0 +1,196 @@
+#include "model/physics.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace diathlasi::physics {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double radians(double degrees) { return (degrees * kPi) / 180; }
+
+// arcosh(1 + z), accurate for small z where 1 + z would lose z's digits.
+double arcosh1p(double z) { return std::log1p(z + std::sqrt(z * (z + 2))); }
+
+}  // namespace
+
+double travel_time(double k, double d, double v1, double v2) {
+    if (k == 0) return d / std::sqrt(v1 * v2);
+    return arcosh1p((k * k * d * d) / (2 * v1 * v2)) / std::fabs(k);
+}
+
+Circle exact_front(double k, double xs, double ys, double t) {
+    const double vs = speed(k, ys);
+    if (k == 0) return {xs, ys, vs * t};
+    // 14.5/k - (vs/k) cosh(kt) written so that small k loses no digits:
+    // the centre sinks (or rises) from the source by vs (cosh(kt) - 1) / k.
+    const double half = std::sinh(k * t / 2);
+    return {xs, ys - vs * 2 * half * half / k, vs * std::sinh(k * t) / k};
+}
+
+double wrap_degrees(double degrees) {
+    double a = std::fmod(degrees, 360.0);
+    if (a > 180) a -= 360;
+    if (a <= -180) a += 360;
+    return a;
+}
+
+RayFacts ray_facts(double k, double xs, double ys, double angle_degrees) {
+    RayFacts f;
+    f.angle = angle_degrees;
+    const double wrapped = wrap_degrees(angle_degrees);
+    const double vs = speed(k, ys);
+    f.p = std::cos(radians(wrapped)) / vs;
+
+    if (std::fabs(wrapped) > 90) {
+        // A ray that starts leftward is the mirror image of its partner.
+        RayFacts partner = ray_facts(k, xs, ys, 180 - wrapped);
+        if (partner.exit_x) {
+            partner.exit_x = 2 * xs - *partner.exit_x;
+            partner.exit_distance = -*partner.exit_distance;
+        }
+        partner.angle = angle_degrees;
+        partner.p = f.p;
+        return partner;
+    }
+
+    const double a = radians(wrapped);
+    const auto exit_at = [&](double x) {
+        f.exit_x = x;
+        f.exit_distance = x - xs;
+        f.travel_time = travel_time(k, std::hypot(x - xs, ys), vs, kSurfaceSpeed);
+    };
+    if (!(vs > 0)) return f;  // no ray where the law gives no speed
+
+    if (wrapped == 90) {
+        f.deepest_y = ys;
+        exit_at(xs);
+        return f;
+    }
+    if (wrapped == -90) {
+        // Straight down for good: the speed grows (or falls) along it, it never turns.
+        return f;
+    }
+    if (k == 0) {
+        if (wrapped > 0) {
+            f.deepest_y = ys;
+            exit_at(xs - ys / std::tan(a));
+        } else if (wrapped == 0) {
+            f.deepest_y = ys;
+        }
+        return f;
+    }
+
+    // The circle: centre at the height where the law reaches zero, on the
+    // normal to the launch direction; radius (yc - ys) / cos a.
+    const double yc = kSurfaceSpeed / k;
+    const double c = yc - ys;  // vs / k
+    const double xc = xs - c * std::tan(a);
+    const double r = std::fabs(c / std::cos(a));
+    const double reach = r * r - yc * yc;  // (x - xc)² where the circle meets the surface
+
+    if (k > 0) {
+        // It bottoms out (if launched downward) and comes up on the far side.
+        f.deepest_y = wrapped < 0 ? yc - r : ys;
+        exit_at(xc + std::sqrt(reach));
+        return f;
+    }
+    // The speed falls with depth: only a ray launched upward steeply enough
+    // to meet the surface before the top of its circle comes back.
+    if (wrapped > 0 && reach > 0) {
+        f.deepest_y = ys;
+        exit_at(xc - std::sqrt(reach));
+    }
+    return f;
+}
+
+std::optional<double> first_arrival(double k, double xs, double ys, double x) {
+    const double vs = speed(k, ys);
+    if (!(vs > 0)) return std::nullopt;
+    if (k < 0 && x != xs) {
+        // The circle through the source and (x, 0) centred at the height
+        // where the law reaches zero; its top lies between them when the
+        // point is beyond the rays' reach.
+        const double yc = kSurfaceSpeed / k;
+        const double xc = (x + xs) / 2 + (yc * yc - (ys - yc) * (ys - yc)) / (2 * (x - xs));
+        if ((xc - xs) * (xc - x) < 0) return std::nullopt;
+    }
+    return travel_time(k, std::hypot(x - xs, ys), vs, kSurfaceSpeed);
+}
+
+double layer_speed(double k, double thickness, double y) {
+    const double j = std::floor(-y / thickness);
+    return speed(k, -(j + 0.5) * thickness);
+}
+
+LayeredRay trace_layered_ray(double k, double xs, double ys, double angle_degrees, double thickness, double reach,
+                             double depth) {
+    LayeredRay ray;
+    const double wrapped = wrap_degrees(angle_degrees);
+    const bool leftward = std::fabs(wrapped) > 90;
+    const double a = radians(leftward ? 180 - wrapped : wrapped);
+    const double side = leftward ? -1 : 1;
+
+    double x = xs, y = ys;
+    long layer = static_cast<long>(std::floor(-ys / thickness));
+    const auto speed_of = [&](long j) { return speed(k, -(static_cast<double>(j) + 0.5) * thickness); };
+    double v = speed_of(layer);
+    ray.x.push_back(x);
+    ray.y.push_back(y);
+    if (!(v > 0) || !(thickness > 0)) return ray;
+    double cos_a = std::cos(a), sin_a = std::sin(a);
+    ray.p = side * cos_a / v;
+    const double p = cos_a / v;
+
+    const auto point = [&](double px, double py) {
+        ray.x.push_back(xs + side * (px - xs));
+        ray.y.push_back(py);
+    };
+    // Straight on to the edge of the box when nothing more bends it.
+    const auto run_out = [&] {
+        double t = INFINITY;
+        if (cos_a > 0) t = std::fmin(t, (xs + reach - x) / cos_a);
+        if (sin_a < 0) t = std::fmin(t, (-depth - y) / sin_a);
+        if (std::isfinite(t)) point(x + t * cos_a, y + t * sin_a);
+    };
+
+    // Each turn crosses one boundary or reflects once; the box bounds the count.
+    const long max_turns = 4 * (static_cast<long>(depth / thickness) + 2) + 1000000;
+    for (long turn = 0; turn < max_turns; ++turn) {
+        if (sin_a == 0 || std::fabs(x - xs) > reach) {
+            run_out();
+            return ray;
+        }
+        const bool down = sin_a < 0;
+        const double boundary = -static_cast<double>(down ? layer + 1 : layer) * thickness;
+        const double t = (boundary - y) / sin_a;
+        const double nx = x + t * cos_a;
+        if (nx - xs > reach || boundary < -depth) {
+            run_out();
+            return ray;
+        }
+        x = nx;
+        y = boundary;
+        point(x, y);
+        if (!down && layer == 0) {
+            ray.reached_surface = true;
+            return ray;
+        }
+        const long next = down ? layer + 1 : layer - 1;
+        const double v_next = speed_of(next);
+        if (!(v_next > 0)) return ray;  // the law gives no speed beyond
+        const double cos_next = p * v_next;
+        if (cos_next < 1) {
+            layer = next;
+            cos_a = cos_next;
+            sin_a = (down ? -1 : 1) * std::sqrt(1 - cos_next * cos_next);
+        } else {
+            sin_a = -sin_a;  // total reflection: back the way it came, mirrored
+        }
+    }
+    return ray;
+}
+
+}  // namespace diathlasi::physics
