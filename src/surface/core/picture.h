@@ -34,8 +34,13 @@ enum class Layer : std::uint8_t {
     Labels,  // step labels, the corner label and its box, the launch direction
     Axes,    // distance and depth scales, drawn over the medium, under the rest
     Legend,  // the key to the marks and the settings line of a handout
+    MediumLayers,  // the medium shaded as thin layers of constant speed
+    LayeredRays,   // rays traced through those layers by Snell's law
+    ExactFronts,   // the exact wavefronts at the times of the march's steps
+    Previous,      // the fronts and rays of the gradient before, faint
+    TravelTimes,   // the travel-time curve, a picture of its own
 };
-inline constexpr int kLayerCount = 6;
+inline constexpr int kLayerCount = 11;
 
 // The name of a layer in the JSON form: "medium", "fronts", "rays", "labels", ...
 const char* layer_name(Layer layer);

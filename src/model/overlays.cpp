@@ -1,0 +1,113 @@
+#include "model/overlays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/physics.h"
+#include "surface/core/format.h"
+
+namespace diathlasi {
+
+namespace {
+
+// Restores the drawing state an overlay changes, but the layer.
+class KeepState {
+public:
+    explicit KeepState(PlotSurface& plot)
+        : plot_(plot), width_(plot.line_width()), style_(plot.line_style()), font_(plot.font_size()),
+          x_(plot.current_x()), y_(plot.current_y()) {}
+    ~KeepState() {
+        plot_.set_line_width(width_);
+        plot_.set_line_style(style_);
+        plot_.set_font_size(font_);
+        plot_.set_current_x(x_);
+        plot_.set_current_y(y_);
+    }
+
+private:
+    PlotSurface& plot_;
+    int width_;
+    LineStyle style_;
+    float font_;
+    float x_, y_;
+};
+
+}  // namespace
+
+void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
+                       const std::string& step_label) {
+    KeepState keep(plot);
+    plot.set_line_width(1);
+    plot.set_line_style(LineStyle::Solid);
+    constexpr int kSegments = 240;
+    for (int t = 1; t <= last_step; ++t) {
+        plot.set_layer(Layer::ExactFronts, static_cast<std::uint8_t>(std::min(t, 254)));
+        const physics::Circle c = physics::exact_front(k, xs, ys, t);
+        if (!(c.r > 0) || !std::isfinite(c.r)) continue;
+        // Where the circle meets the surface, if it does: segments are cut
+        // there, on the circle rather than on a chord.
+        const double half_chord_sq = c.r * c.r - c.y * c.y;
+        const auto on_surface = [&](double ax, double bx) {
+            const double h = std::sqrt(std::max(half_chord_sq, 0.0));
+            const double mid = (ax + bx) / 2;
+            return std::fabs(c.x + h - mid) < std::fabs(c.x - h - mid) ? c.x + h : c.x - h;
+        };
+        double px = c.x + c.r, py = c.y;
+        for (int s = 1; s <= kSegments; ++s) {
+            const double phi = 2 * std::numbers::pi * s / kSegments;
+            const double x = c.x + c.r * std::cos(phi), y = c.y + c.r * std::sin(phi);
+            double ax = px, ay = py, bx = x, by = y;
+            px = x, py = y;
+            if (ay > 0 && by > 0) continue;
+            if (ay > 0) ax = on_surface(ax, bx), ay = 0;
+            if (by > 0) bx = on_surface(ax, bx), by = 0;
+            plot.draw_line(ax, ay, bx, by, kExactFrontColor);
+        }
+        // The label where the front crosses the source's height to the
+        // right, as the march labels its front at the ray heading right.
+        const double dy = ys - c.y;
+        if (c.r >= std::fabs(dy)) {
+            plot.set_current_x(c.x + std::sqrt(c.r * c.r - dy * dy));
+            plot.set_current_y(ys);
+            plot.write_text(step_label + format_number(t, "0"));
+        }
+    }
+}
+
+void draw_medium_layers(PlotSurface& plot, double k, double thickness, double left, double right, double bottom) {
+    if (!(thickness > 0) || !(bottom < 0)) return;
+    KeepState keep(plot);
+    plot.set_layer(Layer::MediumLayers);
+    thickness = std::max(thickness, kThinnestLayer);
+    const long count = std::min<long>(static_cast<long>(std::ceil(-bottom / thickness)), kMostLayersDrawn);
+    // Shades from the slowest to the fastest layer drawn.
+    const double v_top = physics::speed(k, -0.5 * thickness);
+    const double v_bottom = physics::speed(k, -(static_cast<double>(count) - 0.5) * thickness);
+    const double lo = std::min(v_top, v_bottom), hi = std::max(v_top, v_bottom);
+    const auto mix = [](int a, int b, double t) { return static_cast<std::uint8_t>(std::lround(a + (b - a) * t)); };
+    for (long j = 0; j < count; ++j) {
+        const double top = -static_cast<double>(j) * thickness;
+        const double low = j + 1 == count ? bottom : -static_cast<double>(j + 1) * thickness;
+        const double v = physics::speed(k, (top + low) / 2);
+        const double t = hi > lo ? (v - lo) / (hi - lo) : 0.5;
+        plot.fill_box(left, top, right, low, Rgb{mix(200, 60, t), mix(232, 125, t), mix(185, 50, t)});
+    }
+}
+
+void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const std::vector<double>& angles_degrees,
+                       double thickness, double reach, double depth) {
+    if (!(thickness > 0)) return;
+    KeepState keep(plot);
+    plot.set_layer(Layer::LayeredRays);
+    plot.set_line_width(1);
+    plot.set_line_style(LineStyle::Solid);
+    thickness = std::max(thickness, kThinnestLayer);
+    for (const double angle : angles_degrees) {
+        const physics::LayeredRay ray = physics::trace_layered_ray(k, xs, ys, angle, thickness, reach, depth);
+        for (std::size_t i = 1; i < ray.x.size(); ++i)
+            plot.draw_line(ray.x[i - 1], ray.y[i - 1], ray.x[i], ray.y[i], kLayeredRayColor);
+    }
+}
+
+}  // namespace diathlasi

@@ -1,0 +1,36 @@
+#pragma once
+// Overlays that put the exact physics beside the step-by-step march. Each
+// draws into a layer of its own and never touches the lesson's layers.
+
+#include <string>
+#include <vector>
+
+#include "surface/core/plot_surface.h"
+
+namespace diathlasi {
+
+inline constexpr Rgb kExactFrontColor{190, 0, 140};
+inline constexpr Rgb kLayeredRayColor{230, 110, 0};
+
+// The exact wavefronts at the times of steps 1..last_step, clipped to the
+// medium (y <= 0), each labelled like the march's fronts at its point
+// straight to the right of its centre. k is the gradient.
+void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
+                       const std::string& step_label);
+
+// The medium as horizontal layers of `thickness`, stacked down from the
+// surface to `bottom` across `left`..`right`, each shaded by its own speed
+// (the speed at its middle): the faster, the darker.
+void draw_medium_layers(PlotSurface& plot, double k, double thickness, double left, double right, double bottom);
+
+// Each ray traced through those layers, as a polyline beside its smooth arc.
+// `reach` and `depth` bound the tracing box around the source.
+void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const std::vector<double>& angles_degrees,
+                       double thickness, double reach, double depth);
+
+// Layers thinner than this add nothing a screen can show.
+inline constexpr double kThinnestLayer = 0.01;
+// More layers than this are drawn as this many: each would be thinner than a pixel.
+inline constexpr int kMostLayersDrawn = 4000;
+
+}  // namespace diathlasi

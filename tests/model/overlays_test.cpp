@@ -1,0 +1,77 @@
+// Overlays of the exact physics: on their circles, in the medium, in their layers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/overlays.h"
+#include "model/physics.h"
+
+namespace diathlasi {
+namespace {
+
+constexpr double kXs = -50, kYs = -50.100000746548176;
+
+TEST(Overlays, ExactFrontPointsLieOnTheirCirclesInTheMedium) {
+    for (const double k : {0.25, 0.0, -0.1}) {
+        PlotSurface plot;
+        draw_exact_fronts(plot, k, kXs, kYs, 28, " T = ");
+        const Picture& p = plot.picture();
+        int labels = 0;
+        for (const DrawOp& op : p.ops()) {
+            EXPECT_EQ(op.layer, Layer::ExactFronts);
+            ASSERT_GE(op.step, 1);
+            ASSERT_LE(op.step, 28);
+            if (op.kind == OpKind::Text) {
+                EXPECT_EQ(p.text_of(op), " T = " + std::to_string(op.step));
+                ++labels;
+                continue;
+            }
+            // Independent of the drawing: the front of time t from its formula.
+            const double t = op.step;
+            const double vs = 14.5 - k * kYs;
+            const double r = k == 0 ? vs * t : vs * std::sinh(k * t) / k;
+            const double yc = k == 0 ? kYs : 14.5 / k - (vs / k) * std::cosh(k * t);
+            for (const auto& [x, y] : {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}}) {
+                EXPECT_LE(y, 0.0f);
+                // Ends cut at the surface lie on the circle too; narrowed to floats.
+                EXPECT_NEAR(std::hypot(x - kXs, y - yc), r, 2e-6 * r + 1e-4) << k << " step " << t;
+            }
+        }
+        EXPECT_GT(labels, 10) << k;
+    }
+}
+
+TEST(Overlays, LayersAreShadedByTheirSpeedDownToTheBottom) {
+    PlotSurface plot;
+    draw_medium_layers(plot, 0.25, 25, -100, 300, -150);
+    const auto& ops = plot.picture().ops();
+    ASSERT_EQ(ops.size(), 6u);
+    for (std::size_t j = 0; j < ops.size(); ++j) {
+        EXPECT_EQ(ops[j].layer, Layer::MediumLayers);
+        EXPECT_EQ(ops[j].y1, -25.0f * j);
+        if (j > 0) {
+            EXPECT_LT(ops[j].color.g, ops[j - 1].color.g);  // faster, darker
+        }
+    }
+    EXPECT_EQ(ops.back().y2, -150.0f);
+}
+
+TEST(Overlays, LayeredRaysReachTheSurfaceNearTheirArcs) {
+    PlotSurface plot;
+    draw_layered_rays(plot, 0.25, kXs, kYs, {-30, 150}, 0.1, 2000, 2000);
+    const auto& ops = plot.picture().ops();
+    ASSERT_GT(ops.size(), 100u);
+    float rightmost = -1e9f, leftmost = 1e9f;
+    for (const DrawOp& op : ops) {
+        EXPECT_EQ(op.layer, Layer::LayeredRays);
+        EXPECT_LE(op.y2, 0.0f);
+        rightmost = std::max(rightmost, op.x2);
+        leftmost = std::min(leftmost, op.x2);
+    }
+    EXPECT_NEAR(rightmost, *physics::ray_facts(0.25, kXs, kYs, -30).exit_x, 2.0);
+    // 150 degrees: the mirror image of the ray at 30.
+    EXPECT_NEAR(leftmost, 2 * kXs - *physics::ray_facts(0.25, kXs, kYs, 30).exit_x, 2.0);
+}
+
+}  // namespace
+}  // namespace diathlasi
