@@ -33,7 +33,7 @@ bool is_backdrop(Layer layer) {
 
 Picture picture_of_layers(const Picture& picture, LayerSet shown) {
     Picture out;
-    out.set_scale(picture.scale());
+    out.set_frame_of(picture);
     for (const DrawOp& op : picture.ops())
         if (shown.contains(op.layer)) out.add_from(picture, op);
     return out;
@@ -45,7 +45,7 @@ namespace diathlasi {
 
 Picture compose_picture(const Picture& base, const Picture& under, const Picture& over) {
     Picture out;
-    out.set_scale(base.scale());
+    out.set_frame_of(base);
     out.reserve(base.size() + under.size() + over.size());
     const auto& ops = base.ops();
     std::size_t k = 0;

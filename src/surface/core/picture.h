@@ -117,6 +117,17 @@ public:
     }
 
     void set_scale(const Scale& s) { scale_ = s; }
+    // Whether one unit across must be as long as one unit down where the
+    // picture is shown (true for the plot of the medium, where lengths and
+    // angles are read off; false for a graph of two different quantities).
+    bool equal_units() const { return equal_units_; }
+    void set_equal_units(bool on) { equal_units_ = on; }
+    // The scale and the units rule of another picture, for a picture made
+    // from some of its operations.
+    void set_frame_of(const Picture& other) {
+        scale_ = other.scale_;
+        equal_units_ = other.equal_units_;
+    }
     void add(const DrawOp& op) { ops_.push_back(op); }
     void add_text(DrawOp op, std::string text) {
         op.text = static_cast<std::uint32_t>(texts_.size());
@@ -137,6 +148,7 @@ private:
     std::vector<std::string> texts_;
     Scale scale_;
     std::uint64_t generation_ = 0;
+    bool equal_units_ = true;
 };
 
 }  // namespace diathlasi

@@ -21,6 +21,8 @@ public:
     float scale_width() const { return scale_.width; }
     float scale_height() const { return scale_.height; }
     const Scale& scale() const { return scale_; }
+    // See Picture::equal_units.
+    void set_equal_units(bool on) { picture_.set_equal_units(on); }
 
     int line_width() const { return line_width_; }
     void set_line_width(int w);

@@ -16,7 +16,7 @@ std::vector<int> replay_frames(const Picture& picture) {
 
 Picture picture_up_to(const Picture& picture, int last_step) {
     Picture out;
-    out.set_scale(picture.scale());
+    out.set_frame_of(picture);
     for (const DrawOp& op : picture.ops())
         if (is_backdrop(op.layer) || op.step <= last_step) out.add_from(picture, op);
     return out;

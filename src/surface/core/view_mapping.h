@@ -13,8 +13,14 @@ namespace diathlasi {
 class ViewMapping {
 public:
     // `view` is the scale the model set; `width` and `height` the size of
-    // the rectangle it is shown on, in any pixel unit.
-    ViewMapping(const Scale& view, double width, double height);
+    // the rectangle it is shown on, in any pixel unit. Without
+    // `equal_units` the view is stretched onto the rectangle as it is (a
+    // graph of two different quantities).
+    ViewMapping(const Scale& view, double width, double height, bool equal_units = true);
+    // The mapping of a picture, by the rule it asks for.
+    static ViewMapping of(const Picture& picture, double width, double height) {
+        return ViewMapping(picture.scale(), width, height, picture.equal_units());
+    }
 
     // The user units the rectangle shows: left and top as requested, width
     // and height extended (height negative when y grows upward).
