@@ -42,10 +42,10 @@ extern "C" void remove_temporary_and_end(int signal_number) {
     raise(signal_number);
 }
 
-// Makes `name` the file a signal removes. False when it does not fit.
+// Makes `name` the file a signal removes. False when it does not fit or
+// another file is looked after already.
 bool arm(const QByteArray& name) {
-    if (static_cast<std::size_t>(name.size()) >= sizeof g_temporary_name) return false;
-    g_armed.store(false);
+    if (g_armed.load() || static_cast<std::size_t>(name.size()) >= sizeof g_temporary_name) return false;
     std::memcpy(g_temporary_name, name.constData(), static_cast<std::size_t>(name.size()) + 1);
     g_armed.store(true);
     for (std::size_t k = 0; k < kSignalCount; ++k) {
@@ -128,13 +128,12 @@ bool ReplacingFile::make_named(unsigned mode) {
         const QByteArray name = final_path_ + random_suffix();
         // Armed before the file exists: a signal right after its creation
         // still finds its name.
-        if (!arm(name)) return fail(Fault::System, ENAMETOOLONG);
+        armed_ = arm(name);
         temporary_name_ = name;
         fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0) return true;
         const int error = errno;
-        disarm();
-        temporary_name_.clear();
+        release_name();
         if (error != EEXIST) return fail(Fault::System, error);
     }
     return fail(Fault::System, EEXIST);
@@ -246,13 +245,12 @@ bool ReplacingFile::commit() {
         bool linked = false;
         for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
             const QByteArray name = final_path_ + random_suffix();
-            if (!arm(name)) return give_up(fail(Fault::System, ENAMETOOLONG));
+            armed_ = arm(name);
             temporary_name_ = name;
             linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
             if (!linked) {
                 const int error = errno;
-                disarm();
-                temporary_name_.clear();
+                release_name();
                 if (error != EEXIST) return give_up(fail(Fault::System, error));
             }
         }
@@ -264,8 +262,7 @@ bool ReplacingFile::commit() {
     }
     fd_ = -1;
     if (::rename(temporary_name_.constData(), final_path_.constData()) != 0) return give_up(fail(Fault::System, errno));
-    disarm();
-    temporary_name_.clear();
+    release_name();
     committed_ = true;
     return true;
 }
@@ -274,11 +271,14 @@ void ReplacingFile::discard() {
     if (isOpen()) QIODevice::close();
     close_descriptor();
     pending_.clear();
-    if (!temporary_name_.isEmpty()) {
-        ::unlink(temporary_name_.constData());
-        disarm();
-        temporary_name_.clear();
-    }
+    if (!temporary_name_.isEmpty()) ::unlink(temporary_name_.constData());
+    release_name();
+}
+
+void ReplacingFile::release_name() {
+    if (armed_) disarm();
+    armed_ = false;
+    temporary_name_.clear();
 }
 
 }  // namespace diathlasi

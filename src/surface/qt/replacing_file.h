@@ -61,6 +61,8 @@ private:
     bool flush_pending();
     bool make_named(unsigned mode);
     void close_descriptor();
+    // Forgets the temporary name, and stops looking after it on signals.
+    void release_name();
 
     QString target_;
     Temporary temporary_;
@@ -69,6 +71,7 @@ private:
     QByteArray pending_;         // written, not yet handed to the system
     int fd_ = -1;
     bool committed_ = false;
+    bool armed_ = false;  // the signal handlers know temporary_name_
     Fault fault_ = Fault::None;
     int error_number_ = 0;
 };
