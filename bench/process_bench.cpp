@@ -1,10 +1,13 @@
 // Whole processes, started and waited for: `diathlasi --export fig.png` (a
 // lesson with the default settings, rendered at 1344x1080 and written as
 // PNG) beside a Qt program that only starts and writes a blank PNG of the
-// same size.
+// same size. Then the peak memory of an export of a lesson with 1,000 rays
+// in each format, as the system counted it for the child process.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,20 +25,56 @@ namespace {
 
 std::string work_dir;
 
-bool run(const std::vector<std::string>& args) {
+// Runs the program to its end; `usage`, when given, receives what the system
+// counted for it.
+bool run(const std::vector<std::string>& args, rusage* usage = nullptr) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
+    rusage counted{};
+    if (wait4(pid, &status, 0, &counted) != pid) return false;
+    if (usage) *usage = counted;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void process(benchmark::State& state, std::vector<std::string> args) {
     for (auto _ : state)
         if (!run(args)) state.SkipWithError(("failed: " + args[0]).c_str());
+}
+
+// A lesson of 1,000 new angles, spread over both sides, written to `file`.
+void export_memory(benchmark::State& state, std::string file) {
+    std::vector<std::string> args{DIATHLASI_PROGRAM};
+    for (int k = 0; k < 1000; ++k) {
+        args.push_back("--angle");
+        args.push_back(std::to_string((k % 2 ? -1 : 1) * (5 + (k * 7) % 80)));
+    }
+    args.push_back("--export");
+    args.push_back(file);
+    for (auto _ : state) {
+        rusage usage{};
+        if (!run(args, &usage)) state.SkipWithError(("failed: export to " + file).c_str());
+        struct stat st {};
+        stat(file.c_str(), &st);
+        // ru_maxrss is in kilobytes.
+        state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        state.counters["file_MiB"] = static_cast<double>(st.st_size) / (1024.0 * 1024.0);
+    }
+}
+
+void print_memory(const std::vector<bench::MedianReporter::Row>& rows) {
+    std::printf("\n== peak memory of an export with 1,000 rays ==\n");
+    std::printf("%-36s %10s %10s\n", "benchmark", "peak MiB", "file MiB");
+    for (const auto& row : rows) {
+        const auto peak = row.counters.find("peak_MiB");
+        const auto size = row.counters.find("file_MiB");
+        if (peak == row.counters.end() || size == row.counters.end()) continue;
+        std::printf("%-36s %10.1f %10.1f\n", row.name.c_str(), static_cast<double>(peak->second),
+                    static_cast<double>(size->second));
+    }
 }
 
 }  // namespace
@@ -53,6 +92,16 @@ int main(int argc, char** argv) {
                     benchmark::RegisterBenchmark("process/minimal_qt", diathlasi::process,
                                                  std::vector<std::string>{MINIMAL_QT_PROGRAM, blank})})
         b->Unit(benchmark::kMillisecond)->Repetitions(10)->DisplayAggregatesOnly(true)->MinTime(0.5)->UseRealTime();
+    // One run each: the peak of a process is the same every time.
+    std::vector<std::string> memory_files;
+    for (const char* extension : {"json", "svg", "pdf", "png"}) {
+        memory_files.push_back(diathlasi::work_dir + "/rays." + extension);
+        benchmark::RegisterBenchmark((std::string("memory/export_1000_rays_") + extension).c_str(),
+                                     diathlasi::export_memory, memory_files.back())
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseRealTime();
+    }
 
     const auto rows = diathlasi::bench::run_and_summarise(argc, argv, "whole processes", {});
     const auto* exported = diathlasi::bench::find_row(rows, "process/diathlasi_export");
@@ -62,6 +111,8 @@ int main(int argc, char** argv) {
         std::printf("%-36s %10.2f %10s %10.2f  %s\n", "export / minimal Qt program", ratio, "", 1.5,
                     ratio <= 1.5 ? "met" : "NOT MET");
     }
+    diathlasi::print_memory(rows);
+    for (const std::string& file : memory_files) std::remove(file.c_str());
     std::remove(fig.c_str());
     std::remove(blank.c_str());
     rmdir(dir_template);

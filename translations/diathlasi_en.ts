@@ -35,10 +35,6 @@
         <translation>the option --export needs a file name</translation>
     </message>
     <message>
-        <source>άγνωστος τύπος αρχείου «%1»: επιτρέπονται .png, .svg, .pdf και .json</source>
-        <translation>unknown file type “%1”: .png, .svg, .pdf and .json are allowed</translation>
-    </message>
-    <message>
         <source>το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως 16384</source>
         <translation>the size “%1” must be WIDTHxHEIGHT in pixels, from 1 to 16384</translation>
     </message>
@@ -100,12 +96,40 @@ Example: diathlasi --gradient 10 --angle 45 --export picture.png
 Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
 </translation>
     </message>
+    <message>
+        <source>άγνωστος τύπος αρχείου «%1»: επιτρέπονται %2</source>
+        <translation>unknown file type “%1”: %2 are allowed</translation>
+    </message>
+    <message>
+        <source> και </source>
+        <comment>before the last of the allowed extensions</comment>
+        <translation> and </translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::DisplayCheck</name>
     <message>
         <source>diathlasi: δεν βρέθηκε οθόνη (display) για να ανοίξουν τα παράθυρα· ορίστε DISPLAY ή QT_QPA_PLATFORM</source>
         <translation>diathlasi: no display was found to open the windows on; set DISPLAY or QT_QPA_PLATFORM</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::ExportFormats</name>
+    <message>
+        <source>Εικόνα PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Διανυσματική εικόνα SVG</source>
+        <translation>SVG vector image</translation>
+    </message>
+    <message>
+        <source>Έγγραφο PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Δεδομένα της εικόνας JSON</source>
+        <translation>JSON picture data</translation>
     </message>
 </context>
 <context>
@@ -193,16 +217,25 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
         <translation>Refraction</translation>
     </message>
     <message>
-        <source>άγνωστος τύπος αρχείου (επιτρέπονται .png, .svg, .pdf, .json)</source>
-        <translation>unknown file type (use .png, .svg, .pdf or .json)</translation>
-    </message>
-    <message>
         <source>μηδενικό μέγεθος εικόνας</source>
         <translation>the picture has no size</translation>
     </message>
     <message>
         <source>η εγγραφή απέτυχε</source>
         <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>άγνωστος τύπος αρχείου (επιτρέπονται %1)</source>
+        <translation>unknown file type (use %1)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>before the last of the allowed extensions</comment>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8</source>
+        <translation>the file name is not written in UTF-8</translation>
     </message>
 </context>
 <context>
@@ -214,18 +247,6 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     <message>
         <source>Αντιγραφή εικόνας</source>
         <translation>Copy picture</translation>
-    </message>
-    <message>
-        <source>Εικόνα PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Διανυσματική εικόνα SVG (*.svg)</source>
-        <translation>SVG vector image (*.svg)</translation>
-    </message>
-    <message>
-        <source>Έγγραφο PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>Αποθήκευση εικόνας</source>
@@ -241,6 +262,53 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     <message>
         <source>Άκυρο</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::ReplacingFile</name>
+    <message>
+        <source>δεν είναι κανονικό αρχείο και δεν αντικαθίσταται</source>
+        <translation>it is not an ordinary file and is not replaced</translation>
+    </message>
+    <message>
+        <source>ο δίσκος γέμισε</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>εξαντλήθηκε ο χώρος που σας αναλογεί στον δίσκο</source>
+        <translation>your share of the disk is used up</translation>
+    </message>
+    <message>
+        <source>το αρχείο ξεπερνά το μέγιστο επιτρεπόμενο μέγεθος</source>
+        <translation>the file is larger than the largest size allowed</translation>
+    </message>
+    <message>
+        <source>δεν επιτρέπεται η εγγραφή εκεί</source>
+        <translation>writing there is not permitted</translation>
+    </message>
+    <message>
+        <source>ο δίσκος είναι μόνο για ανάγνωση</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>ο φάκελος δεν υπάρχει</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>μέρος της διαδρομής δεν είναι φάκελος</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>το όνομα είναι πολύ μεγάλο</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>οι συντομεύσεις του ονόματος κάνουν κύκλο</source>
+        <translation>the links in the name go round in a circle</translation>
+    </message>
+    <message>
+        <source>σφάλμα του δίσκου κατά την εγγραφή</source>
+        <translation>the disk failed while writing</translation>
     </message>
 </context>
 <context>

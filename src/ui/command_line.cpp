@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "model/angle_reply.h"
+#include "surface/qt/export_formats.h"
 
 namespace diathlasi {
 
@@ -36,12 +37,7 @@ std::optional<int> whole_number(std::string_view s) {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 bool known_extension(std::string_view file) {
-    const auto dot = file.rfind('.');
-    const auto slash = file.rfind('/');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return false;
-    std::string ext(file.substr(dot + 1));
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == "png" || ext == "svg" || ext == "pdf" || ext == "json";
+    return export_format_for(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()))) != nullptr;
 }
 
 }  // namespace
@@ -121,10 +117,10 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
                 fail(QCoreApplication::translate("diathlasi::CommandLine",
                                                  "η επιλογή --export χρειάζεται όνομα αρχείου"));
             else if (!known_extension(value))
-                fail(QCoreApplication::translate(
-                         "diathlasi::CommandLine",
-                         "άγνωστος τύπος αρχείου «%1»: επιτρέπονται .png, .svg, .pdf και .json")
-                         .arg(q(value)));
+                fail(QCoreApplication::translate("diathlasi::CommandLine", "άγνωστος τύπος αρχείου «%1»: επιτρέπονται %2")
+                         .arg(q(value), export_extension_list(QCoreApplication::translate(
+                                            "diathlasi::CommandLine", " και ",
+                                            "before the last of the allowed extensions"))));
             else
                 cl.export_file = value;
         } else if (arg == "--size") {

@@ -51,9 +51,10 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     PlotSurface surface;
     run_headless_lesson(lesson, surface, err);
 
-    const QString file = QString::fromStdString(cl.export_file.value_or(std::string()));
-    const ExportResult result =
-        export_picture(surface.picture(), file, QSize(cl.width, cl.height), 1.0, default_render_style());
+    // The name as it came, in bytes: export_picture refuses one that would
+    // be written under another name.
+    const ExportResult result = export_picture(surface.picture(), cl.export_file.value_or(std::string()),
+                                               QSize(cl.width, cl.height), 1.0, default_render_style());
     if (!result.ok) {
         err << "diathlasi: " << result.error.toStdString() << '\n';
         return 1;

@@ -11,6 +11,7 @@
 #include <array>
 #include <sstream>
 
+#include "surface/qt/export_formats.h"
 #include "surface/qt/picture_export.h"
 #include "ui/headless.h"
 
@@ -168,6 +169,44 @@ TEST_F(ExportTest, AFailedSaveSaysSoAndLeavesNoFile) {
     EXPECT_EQ(read_all(existing), QByteArray("old picture"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.png"});
     EXPECT_FALSE(save(path("picture.gif")).ok);
+}
+
+TEST(ExportFormats, OneTableNamesTheFormatsForEveryUse) {
+    QStringList extensions, filters;
+    for (const ExportFormat& format : export_formats()) {
+        extensions << format.extension;
+        filters << format.dialog_filter();
+        EXPECT_NE(format.write, nullptr);
+    }
+    EXPECT_EQ(extensions, (QStringList{"png", "svg", "pdf", "json"}));
+    EXPECT_EQ(filters, (QStringList{"Εικόνα PNG (*.png)", "Διανυσματική εικόνα SVG (*.svg)", "Έγγραφο PDF (*.pdf)",
+                                    "Δεδομένα της εικόνας JSON (*.json)"}));
+    EXPECT_EQ(export_extension_list(" ή "), ".png, .svg, .pdf ή .json");
+
+    const struct {
+        const char* name;
+        const char* extension;  // null: none
+    } cases[] = {
+        {"fig.png", "png"}, {"/tmp/a.b/FIG.SVG", "svg"}, {"x.Pdf", "pdf"}, {"data.json", "json"},
+        {"fig.gif", nullptr}, {"fig", nullptr}, {"folder.png/fig", nullptr}, {"fig.png.txt", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExportFormat* format = export_format_for(QString::fromUtf8(c.name));
+        if (c.extension) {
+            ASSERT_NE(format, nullptr);
+            EXPECT_EQ(format->extension, QString::fromUtf8(c.extension));
+        } else {
+            EXPECT_EQ(format, nullptr);
+        }
+    }
+}
+
+TEST_F(ExportTest, AnUnknownTypeIsRefusedWithTheAllowedOnes) {
+    const ExportResult r = save(path("picture.gif"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.endsWith("άγνωστος τύπος αρχείου (επιτρέπονται .png, .svg, .pdf, .json)"))
+        << r.error.toStdString();
 }
 
 }  // namespace

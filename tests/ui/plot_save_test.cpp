@@ -4,13 +4,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
 #include <QImage>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "surface/qt/plot_widget.h"
 #include "ui/headless.h"
+#include "window_fixture.h"
 
 namespace diathlasi {
 namespace {
@@ -67,6 +71,40 @@ TEST_F(PlotSaveTest, VectorFilesOfThePlot) {
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
     EXPECT_FALSE(plot.save_picture_to(dir.filePath("missing/plot.png")).ok);
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/plot.png")));
+}
+
+// The dialog lists every kind of file there is, and a name typed without an
+// extension takes the one of the kind chosen.
+TEST_F(PlotSaveTest, TheSaveDialogOffersEveryFormatAndCompletesTheName) {
+    const struct {
+        const char* filter;
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"Δεδομένα της εικόνας JSON (*.json)", "handout", "handout.json"},
+        {"Διανυσματική εικόνα SVG (*.svg)", "vector", "vector.svg"},
+        {"Έγγραφο PDF (*.pdf)", "fig.png", "fig.png"},  // an extension of its own wins
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList offered;
+        ui_testing::when_open<QFileDialog>([&](QFileDialog& dialog) {
+            offered = dialog.nameFilters();
+            dialog.selectNameFilter(QString::fromUtf8(c.filter));
+            dialog.selectFile(dir.filePath(QString::fromUtf8(c.typed)));
+            static_cast<QDialog&>(dialog).accept();  // as the Save button does
+        });
+        plot.save_picture();
+        EXPECT_EQ(offered, (QStringList{"Εικόνα PNG (*.png)", "Διανυσματική εικόνα SVG (*.svg)", "Έγγραφο PDF (*.pdf)",
+                                        "Δεδομένα της εικόνας JSON (*.json)"}));
+        EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromUtf8(c.written))));
+    }
+    QFile json(dir.filePath("handout.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    QJsonDocument::fromJson(json.readAll(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"fig.png", "handout.json", "vector.svg"}));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace diathlasi::ui_testing {
 
@@ -15,13 +18,15 @@ int count_windows_named(const char* name) {
 
 QString program_path() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../diathlasi"); }
 
-ProgramRun run_program(const QStringList& args, const QList<QPair<QString, QString>>& set_env) {
+ProgramRun run_program(const QStringList& args, const QList<QPair<QString, QString>>& set_env,
+                       const std::function<void()>& in_child) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DIATHLASI_LANG"})
         env.remove(QLatin1String(name));
     for (const auto& [name, value] : set_env) env.insert(name, value);
     QProcess process;
     process.setProcessEnvironment(env);
+    if (in_child) process.setChildProcessModifier(in_child);
     process.start(program_path(), args);
     ProgramRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
@@ -29,6 +34,32 @@ ProgramRun run_program(const QStringList& args, const QList<QPair<QString, QStri
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+void FileSizeLimit::apply(long bytes) {
+    // Without this the system would end the process at the first write past
+    // the limit instead of failing the write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previous_soft_ = static_cast<long>(limit.rlim_cur);
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    apply(bytes);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(previous_soft_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous_handler_);
 }
 
 }  // namespace diathlasi::ui_testing

@@ -66,8 +66,26 @@ struct ProgramRun {
 };
 
 // Runs the program without a display and without a language chosen in the
-// environment, plus the variables given.
-ProgramRun run_program(const QStringList& args, const QList<QPair<QString, QString>>& set_env = {});
+// environment, plus the variables given; `in_child`, when given, runs in the
+// new process just before the program starts (to set a limit on it).
+ProgramRun run_program(const QStringList& args, const QList<QPair<QString, QString>>& set_env = {},
+                       const std::function<void()>& in_child = {});
+
+// While it lives, no file of this process (and of the programs it starts)
+// grows past `bytes`: a write beyond fails as on a full disk, with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    // The same limit, for `in_child` of run_program.
+    static void apply(long bytes);
+
+private:
+    long previous_soft_ = 0;
+    void (*previous_handler_)(int) = nullptr;
+};
 
 // Runs `answer` on the modal dialog once it is open.
 template <typename Dialog>

@@ -73,11 +73,60 @@ void put_string(std::string& out, const std::string& s) {
     out += '"';
 }
 
+// One operation as a JSON object, without the separator before it.
+void put_operation(std::string& out, const Picture& picture, const DrawOp& op) {
+    switch (op.kind) {
+        case OpKind::Point:
+            out += "{\"op\": \"point\"";
+            put_layer(out, op);
+            put_field(out, "x", op.x1);
+            put_field(out, "y", op.y1);
+            put_color(out, op);
+            out += ", \"width\": " + std::to_string(op.width) + '}';
+            break;
+        case OpKind::Line:
+            out += "{\"op\": \"line\"";
+            put_layer(out, op);
+            put_ends(out, op);
+            put_color(out, op);
+            out += ", \"width\": " + std::to_string(op.width) +
+                   ", \"style\": " + std::to_string(static_cast<int>(op.style)) + '}';
+            break;
+        case OpKind::Box:
+            out += "{\"op\": \"box\"";
+            put_layer(out, op);
+            put_ends(out, op);
+            put_color(out, op);
+            out += '}';
+            break;
+        case OpKind::Text:
+            out += "{\"op\": \"text\"";
+            put_layer(out, op);
+            put_field(out, "x", op.x1);
+            put_field(out, "y", op.y1);
+            out += ", \"text\": ";
+            put_string(out, picture.text_of(op));
+            out += ", \"size\": ";
+            if (op.font_size > 0)
+                put_number(out, op.font_size);
+            else
+                out += "null";
+            out += '}';
+            break;
+    }
+}
+
+// Large enough that the sink is called rarely, small enough to stay in a
+// cache whatever the picture's size.
+constexpr std::size_t kPieceSize = 64 * 1024;
+
 }  // namespace
 
-std::string picture_to_json(const Picture& picture) {
+bool write_picture_json(const Picture& picture, const JsonSink& sink) {
     const Scale& s = picture.scale();
-    std::string out = "{\"scale\": {\"left\": ";
+    std::string out;
+    out.reserve(kPieceSize + 1024);
+    out += "{\"scale\": {\"left\": ";
     put_number(out, s.left);
     put_field(out, "top", s.top);
     put_field(out, "right", s.right());
@@ -87,48 +136,23 @@ std::string picture_to_json(const Picture& picture) {
     for (const DrawOp& op : picture.ops()) {
         out += first ? "\n  " : ",\n  ";
         first = false;
-        switch (op.kind) {
-            case OpKind::Point:
-                out += "{\"op\": \"point\"";
-                put_layer(out, op);
-                put_field(out, "x", op.x1);
-                put_field(out, "y", op.y1);
-                put_color(out, op);
-                out += ", \"width\": " + std::to_string(op.width) + '}';
-                break;
-            case OpKind::Line:
-                out += "{\"op\": \"line\"";
-                put_layer(out, op);
-                put_ends(out, op);
-                put_color(out, op);
-                out += ", \"width\": " + std::to_string(op.width) +
-                       ", \"style\": " + std::to_string(static_cast<int>(op.style)) + '}';
-                break;
-            case OpKind::Box:
-                out += "{\"op\": \"box\"";
-                put_layer(out, op);
-                put_ends(out, op);
-                put_color(out, op);
-                out += '}';
-                break;
-            case OpKind::Text:
-                out += "{\"op\": \"text\"";
-                put_layer(out, op);
-                put_field(out, "x", op.x1);
-                put_field(out, "y", op.y1);
-                out += ", \"text\": ";
-                put_string(out, picture.text_of(op));
-                out += ", \"size\": ";
-                if (op.font_size > 0)
-                    put_number(out, op.font_size);
-                else
-                    out += "null";
-                out += '}';
-                break;
+        put_operation(out, picture, op);
+        if (out.size() >= kPieceSize) {
+            if (!sink(out)) return false;
+            out.clear();
         }
     }
     out += first ? "]}\n" : "\n]}\n";
-    return out;
+    return sink(out);
+}
+
+std::string picture_to_json(const Picture& picture) {
+    std::string whole;
+    write_picture_json(picture, [&whole](std::string_view piece) {
+        whole += piece;
+        return true;
+    });
+    return whole;
 }
 
 }  // namespace diathlasi

@@ -1,27 +1,13 @@
 #include "surface/qt/picture_export.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QSvgGenerator>
 
-#include "surface/core/picture_json.h"
+#include "surface/qt/export_formats.h"
+#include "surface/qt/replacing_file.h"
 
 namespace diathlasi {
-
-PictureFormat picture_format_for(const QString& file_name) {
-    const QString ext = QFileInfo(file_name).suffix().toLower();
-    if (ext == QLatin1String("png")) return PictureFormat::Png;
-    if (ext == QLatin1String("svg")) return PictureFormat::Svg;
-    if (ext == QLatin1String("pdf")) return PictureFormat::Pdf;
-    if (ext == QLatin1String("json")) return PictureFormat::Json;
-    return PictureFormat::Unknown;
-}
 
 QImage render_picture_image(const Picture& picture, QSize size, double device_pixel_ratio,
                             const RenderStyle& style) {
@@ -35,77 +21,45 @@ QImage render_picture_image(const Picture& picture, QSize size, double device_pi
 namespace {
 
 ExportResult failed(const QString& file_name, const QString& why) {
-    return {false, QCoreApplication::translate("diathlasi::PictureExport", "Η εικόνα δεν αποθηκεύτηκε στο «%1»: %2").arg(file_name, why)};
-}
-
-bool write_vector(const Picture& picture, QSaveFile& file, PictureFormat format, QSize size,
-                  const RenderStyle& style) {
-    const QRectF target(QPointF(0, 0), QSizeF(size));
-    if (format == PictureFormat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(target);
-        svg.setResolution(96);
-        svg.setTitle(QCoreApplication::translate("diathlasi::PictureExport", "Διάθλαση"));
-        QPainter painter;
-        if (!painter.begin(&svg)) return false;
-        render_picture(painter, picture, target, style);
-        return painter.end();
-    }
-    QPdfWriter pdf(&file);
-    pdf.setResolution(96);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / 96.0, size.height() * 72.0 / 96.0),
-                              QPageSize::Point, QString(), QPageSize::ExactMatch));
-    pdf.setTitle(QCoreApplication::translate("diathlasi::PictureExport", "Διάθλαση"));
-    pdf.setCreator(QStringLiteral("diathlasi"));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return false;
-    render_picture(painter, picture, target, style);
-    return painter.end();
+    return {false, QCoreApplication::translate("diathlasi::PictureExport", "Η εικόνα δεν αποθηκεύτηκε στο «%1»: %2")
+                       .arg(file_name, why)};
 }
 
 }  // namespace
 
 ExportResult export_picture(const Picture& picture, const QString& file_name, QSize size,
                             double device_pixel_ratio, const RenderStyle& style) {
-    const PictureFormat format = picture_format_for(file_name);
-    if (format == PictureFormat::Unknown)
-        return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport", "άγνωστος τύπος αρχείου (επιτρέπονται .png, .svg, .pdf, .json)"));
-    if (size.isEmpty()) return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport", "μηδενικό μέγεθος εικόνας"));
+    const ExportFormat* format = export_format_for(file_name);
+    if (!format)
+        return failed(file_name,
+                      QCoreApplication::translate("diathlasi::PictureExport", "άγνωστος τύπος αρχείου (επιτρέπονται %1)")
+                          .arg(export_extension_list(QCoreApplication::translate(
+                              "diathlasi::PictureExport", ", ", "before the last of the allowed extensions"))));
+    if (size.isEmpty())
+        return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport", "μηδενικό μέγεθος εικόνας"));
 
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly)) return failed(file_name, file.errorString());
-
-    bool written = false;
-    switch (format) {
-        case PictureFormat::Png: {
-            QImageWriter writer(&file, "png");
-            written = writer.write(render_picture_image(picture, size, device_pixel_ratio, style));
-            break;
-        }
-        case PictureFormat::Svg:
-        case PictureFormat::Pdf:
-            written = write_vector(picture, file, format, size, style);
-            break;
-        case PictureFormat::Json: {
-            const std::string json = picture_to_json(picture);
-            written = file.write(json.data(), static_cast<qint64>(json.size())) == static_cast<qint64>(json.size());
-            break;
-        }
-        case PictureFormat::Unknown:
-            break;
-    }
-    if (!written || file.error() != QFileDevice::NoError) {
-        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                  : QCoreApplication::translate("diathlasi::PictureExport", "η εγγραφή απέτυχε");
-        file.cancelWriting();
+    // Written beside the target and put in its place only when complete.
+    ReplacingFile file(file_name);
+    if (!file.open_for_replacing()) return failed(file_name, file.error_text());
+    if (!write_picture(*format, ExportRequest{picture, size, device_pixel_ratio, style}, file)) {
+        const QString why = file.failed()
+                                ? file.error_text()
+                                : QCoreApplication::translate("diathlasi::PictureExport", "η εγγραφή απέτυχε");
+        file.discard();
         return failed(file_name, why);
     }
-    if (!file.commit()) return failed(file_name, file.errorString());
+    if (!file.commit()) return failed(file_name, file.error_text());
     return {true, {}};
+}
+
+ExportResult export_picture(const Picture& picture, const std::string& file_name_bytes, QSize size,
+                            double device_pixel_ratio, const RenderStyle& style) {
+    const QString file_name = QString::fromStdString(file_name_bytes);
+    // Invalid bytes read as U+FFFD, which does not read back as they were.
+    if (file_name.toStdString() != file_name_bytes)
+        return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport",
+                                                             "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"));
+    return export_picture(picture, file_name, size, device_pixel_ratio, style);
 }
 
 }  // namespace diathlasi

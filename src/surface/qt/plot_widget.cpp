@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "surface/core/replay.h"
+#include "surface/qt/export_formats.h"
 #include "surface/qt/picture_renderer.h"
 #include "surface/qt/qt_dialogs.h"
 
@@ -172,17 +173,19 @@ ExportResult PlotWidget::save_picture_to(const QString& file_name) const {
 }
 
 void PlotWidget::save_picture() {
-    const QString png = tr("Εικόνα PNG (*.png)");
-    const QString svg = tr("Διανυσματική εικόνα SVG (*.svg)");
-    const QString pdf = tr("Έγγραφο PDF (*.pdf)");
-    QString filter = png;
+    const std::vector<ExportFormat>& formats = export_formats();
+    QStringList filters;
+    for (const ExportFormat& format : formats) filters << format.dialog_filter();
+    QString chosen = filters.front();
     QString file = QFileDialog::getSaveFileName(window(), tr("Αποθήκευση εικόνας"),
-                                                QStringLiteral("diathlasi.png"), png + ";;" + svg + ";;" + pdf,
-                                                &filter);
+                                                QStringLiteral("diathlasi.") + formats.front().extension,
+                                                filters.join(QStringLiteral(";;")), &chosen);
     if (file.isEmpty()) return;
     // A name typed without an extension takes the one of the chosen type.
-    if (picture_format_for(file) == PictureFormat::Unknown)
-        file += filter == svg ? QStringLiteral(".svg") : filter == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    if (!export_format_for(file)) {
+        const qsizetype k = filters.indexOf(chosen);
+        file += QLatin1Char('.') + formats[static_cast<std::size_t>(k < 0 ? 0 : k)].extension;
+    }
     const ExportResult result = save_picture_to(file);
     if (!result.ok) show_message(window(), result.error, QMessageBox::Warning);
 }
