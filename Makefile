@@ -8,8 +8,9 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
+CLANG_FORMAT ?= clang-format
 
-.PHONY: all deps configure build run test test-sanitize bench install package clean
+.PHONY: all deps configure build run test test-sanitize bench install package format format-check clean
 
 all: build
 
@@ -31,10 +32,14 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same tests, built and run under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests/lsan.supp passes over the one buffer the D-Bus library never frees
+# (Qt opens D-Bus on a desktop); any other leak fails.
+LSAN_SUPPRESSIONS = $(CURDIR)/tests/lsan.supp
 test-sanitize: deps
 	@test -f $(SAN_BUILD)/build.ninja || cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIATHLASI_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS) \
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # `make install PREFIX=/usr DESTDIR=/tmp/stage` stages an install; plain
 # `make install` puts the program under /usr/local.
@@ -50,6 +55,15 @@ bench: deps
 	@test -f $(BENCH_BUILD)/build.ninja || cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDIATHLASI_BENCH=ON -DDIATHLASI_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake --build $(BENCH_BUILD) --target run_benchmarks
+
+# Every C++ file under src/, tests/ and bench/, in the style of .clang-format.
+FORMAT_FILES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+
+format: deps
+	$(CLANG_FORMAT) -i $(FORMAT_FILES)
+
+format-check: deps
+	$(CLANG_FORMAT) --dry-run --Werror $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)

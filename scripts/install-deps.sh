@@ -23,6 +23,10 @@ fontconfig
 fonts-dejavu-core
 desktop-file-utils
 appstream
+clang-format
+groff-base
+dpkg-dev
+lintian
 "
 
 missing=""

@@ -1,6 +1,7 @@
 # Installs the build into a scratch DESTDIR with prefix /usr and checks that the
 # program, desktop entry, icon and metainfo land where the desktop expects them
-# and refer to each other by the same names.
+# and refer to each other by the same names, and that the manual page,
+# changelog and copyright are there.
 file(REMOVE_RECURSE "${DEST}")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env "DESTDIR=${DEST}" ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix /usr
@@ -13,7 +14,9 @@ set(root "${DEST}/usr")
 set(program "${root}/${BINDIR}/diathlasi")
 set(desktop "${root}/${DATADIR}/applications/${APP_ID}.desktop")
 set(metainfo "${root}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
-foreach(f IN ITEMS "${program}" "${desktop}" "${metainfo}")
+set(manual "${root}/${MANDIR}/man1/diathlasi.1.gz")
+set(doc "${root}/${DATADIR}/doc/diathlasi")
+foreach(f IN ITEMS "${program}" "${desktop}" "${metainfo}" "${manual}" "${doc}/changelog.gz" "${doc}/copyright")
   if(NOT EXISTS "${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -38,4 +41,10 @@ if(NOT xml MATCHES "<launchable type=\"desktop-id\">${APP_ID}\\.desktop</launcha
 endif()
 if(NOT xml MATCHES "<id>${APP_ID}</id>")
   message(FATAL_ERROR "${metainfo} does not have the id ${APP_ID}")
+endif()
+
+# The manual page is compressed and names the version installed.
+execute_process(COMMAND gzip -dc "${manual}" RESULT_VARIABLE rc OUTPUT_VARIABLE page ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT page MATCHES "\n\\.TH DIATHLASI 1 [^\n]* \"diathlasi ${VERSION}\"")
+  message(FATAL_ERROR "${manual} is not a gzipped manual page of version ${VERSION} (status ${rc}) ${err}")
 endif()
