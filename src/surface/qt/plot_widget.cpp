@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -176,9 +175,8 @@ void PlotWidget::save_picture() {
     const QString svg = tr("Διανυσματική εικόνα SVG (*.svg)");
     const QString pdf = tr("Έγγραφο PDF (*.pdf)");
     QString filter = png;
-    QString file = QFileDialog::getSaveFileName(window(), tr("Αποθήκευση εικόνας"),
-                                                QStringLiteral("diathlasi.png"), png + ";;" + svg + ";;" + pdf,
-                                                &filter);
+    QString file = ask_save_file_name(window(), tr("Αποθήκευση εικόνας"), QStringLiteral("diathlasi.png"),
+                                      {png, svg, pdf}, &filter);
     if (file.isEmpty()) return;
     // A name typed without an extension takes the one of the chosen type.
     if (picture_format_for(file) == PictureFormat::Unknown)
