@@ -19,3 +19,19 @@ qt_add_translations(diathlasi_qt
   RESOURCE_PREFIX /i18n
   # No line numbers: the .ts changes only when a text does.
   LUPDATE_OPTIONS -source-language el -locations none -no-obsolete)
+
+# Qt's own texts in Greek: the buttons of the message boxes and dialogs, the
+# file dialog, the menus of the text fields and scroll bars. Qt ships no
+# Greek for them. The file holds Qt's texts, not the program's, so lupdate
+# never reads the sources into it; lrelease alone turns it into a .qm, which
+# is embedded beside the English one.
+set(DIATHLASI_QT_GREEK_TS ${PROJECT_SOURCE_DIR}/translations/qtbase_el.ts)
+set(DIATHLASI_QT_GREEK_QM ${CMAKE_CURRENT_BINARY_DIR}/qtbase_el.qm)
+add_custom_command(OUTPUT ${DIATHLASI_QT_GREEK_QM}
+  COMMAND Qt6::lrelease -silent ${DIATHLASI_QT_GREEK_TS} -qm ${DIATHLASI_QT_GREEK_QM}
+  DEPENDS Qt6::lrelease ${DIATHLASI_QT_GREEK_TS}
+  VERBATIM)
+qt_add_resources(diathlasi_qt diathlasi_qt_greek
+  PREFIX /i18n
+  BASE ${CMAKE_CURRENT_BINARY_DIR}
+  FILES ${DIATHLASI_QT_GREEK_QM})

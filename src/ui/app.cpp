@@ -1,9 +1,14 @@
 #include "ui/app.h"
 
+#include "ui/app_style.h"
+
 namespace diathlasi {
 
-App::App(Dialogs* dialogs, StartValues start)
-    : dialogs_(dialogs), start_(start), intro_(std::make_unique<IntroWindow>([this] { start_simulation(); })) {}
+App::App(Dialogs* dialogs, StartValues start) : dialogs_(dialogs), start_(start) {
+    // Before the first window, so that every window is drawn with it.
+    install_app_style();
+    intro_ = std::make_unique<IntroWindow>([this] { start_simulation(); });
+}
 
 App::~App() { delete main_.data(); }
 

@@ -1,5 +1,6 @@
 #include "ui/intro_window.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -53,6 +54,11 @@ IntroWindow::IntroWindow(std::function<void()> start_simulation) : start_simulat
     Command1->setGeometry(twips_rect(7680, 120, 1695, 615));
     Command1->setFont(button_font());
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // Enter continues, as the one button of the window invites: the button
+    // is the default one, and the window takes the key when the button has
+    // no focus.
+    Command1->setAutoDefault(true);
+    Command1->setDefault(true);
 
     Label1 = make_label(this, "Label1", tr(kIntroText), twips_rect(120, 240, 7575, 3015));
     Label1->setFont(button_font());
@@ -111,6 +117,15 @@ void IntroWindow::Form_Load() {
 
 void IntroWindow::Command1_Click() {
     if (start_simulation_) start_simulation_();
+}
+
+void IntroWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void IntroWindow::place(QWidget* control, double left, double top) {

@@ -58,6 +58,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return and Enter press Continue.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Moves a control's top-left corner to (left, top) in the window's scale.

@@ -12,12 +12,15 @@ std::string words(const QString& text) { return text.toStdString(); }
 }  // namespace
 
 std::unique_ptr<QTranslator> install_translation(Language language) {
-    if (language == Language::Greek) return nullptr;
+    const bool greek = language == Language::Greek;
     auto translator = std::make_unique<QTranslator>();
     // Built from translations/ by lrelease and embedded in the program.
-    if (!translator->load(QStringLiteral(":/i18n/diathlasi_en.qm")) ||
-        !QCoreApplication::installTranslator(translator.get())) {
-        qWarning("diathlasi: the English translation could not be loaded; the interface stays Greek");
+    const QString file = greek ? QStringLiteral(":/i18n/qtbase_el.qm") : QStringLiteral(":/i18n/diathlasi_en.qm");
+    if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get())) {
+        if (greek)
+            qWarning("diathlasi: the Greek translation of Qt's own texts could not be loaded; they stay English");
+        else
+            qWarning("diathlasi: the English translation could not be loaded; the interface stays Greek");
         return nullptr;
     }
     return translator;

@@ -1,7 +1,10 @@
 #pragma once
-// The program's languages and the Qt translation that carries the English
-// words. The sources are written in Greek: with no translation installed
-// every text is the Greek one, whatever the desktop's locale.
+// The program's languages and the Qt translations that go with them. The
+// sources are written in Greek: with no translation installed every text of
+// the program is the Greek one, whatever the desktop's locale. Qt's own texts
+// (the file dialog, the buttons of its dialogs, the menus of text fields and
+// scroll bars) are English at the source, and Qt ships no Greek for them: the
+// program carries its own.
 
 #include <QString>
 #include <memory>
@@ -14,9 +17,11 @@ class QTranslator;
 namespace diathlasi {
 
 // Installs the translation into `language` on the running application; it
-// stays installed for as long as the returned translator lives. Greek is
-// the sources' own language and needs none: null. Null as well, with a
-// warning, should the embedded translation fail to load.
+// stays installed for as long as the returned translator lives. English
+// translates the program's texts, and Qt's are English already; Greek
+// translates Qt's texts, and the program's are Greek already. Null, with a
+// warning, should the embedded translation fail to load: the program's texts
+// then stay Greek and Qt's English.
 std::unique_ptr<QTranslator> install_translation(Language language);
 
 // The model's words in the language of the installed translation.

@@ -289,13 +289,18 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
         ~KeepLocale() { QLocale::setDefault(before); }
     } keep;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(install_translation(Language::Greek), nullptr);
     {
         // One installed and removed again leaves nothing behind.
         auto english = install_translation(Language::English);
         ASSERT_NE(english, nullptr);
         EXPECT_EQ(DialogButtonTexts().ok, QStringLiteral("OK"));
     }
+
+    // The Greek interface's translation is of Qt's own texts; the program's
+    // stay as written.
+    const std::unique_ptr<QTranslator> qt_greek = install_translation(Language::Greek);
+    ASSERT_NE(qt_greek, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Άκυρο"));
 
     const ModelTexts greek;
     const ModelTexts t = translated_model_texts();

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -177,9 +176,8 @@ void PlotWidget::save_picture() {
     QStringList filters;
     for (const ExportFormat& format : formats) filters << format.dialog_filter();
     QString chosen = filters.front();
-    QString file = QFileDialog::getSaveFileName(window(), tr("Αποθήκευση εικόνας"),
-                                                QStringLiteral("diathlasi.") + formats.front().extension,
-                                                filters.join(QStringLiteral(";;")), &chosen);
+    QString file = ask_save_file_name(window(), tr("Αποθήκευση εικόνας"),
+                                      QStringLiteral("diathlasi.") + formats.front().extension, filters, &chosen);
     if (file.isEmpty()) return;
     // A name typed without an extension takes the one of the chosen type.
     if (!export_format_for(file)) {

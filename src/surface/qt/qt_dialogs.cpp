@@ -1,6 +1,7 @@
 #include "surface/qt/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
 
@@ -10,6 +11,21 @@ void show_message(QWidget* parent, const QString& text, QMessageBox::Icon icon) 
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(DialogButtonTexts().ok);
     box.exec();
+}
+
+QString ask_save_file_name(QWidget* parent, const QString& caption, const QString& suggested_name,
+                           const QStringList& filters, QString* chosen_filter) {
+    QFileDialog dialog(parent, caption);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    if (chosen_filter && !chosen_filter->isEmpty()) dialog.selectNameFilter(*chosen_filter);
+    dialog.selectFile(suggested_name);
+    dialog.setLabelText(QFileDialog::Reject, DialogButtonTexts().cancel);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    if (chosen_filter) *chosen_filter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
 }
 
 void QtDialogs::show_notice(const std::string& text) { show_message(parent_, QString::fromStdString(text)); }
