@@ -11,16 +11,27 @@ std::string words(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-std::unique_ptr<QTranslator> install_translation(Language language) {
+std::unique_ptr<QTranslator> load_translation(Language language) {
     if (language == Language::Greek) return nullptr;
     auto translator = std::make_unique<QTranslator>();
     // Built from translations/ by lrelease and embedded in the program.
-    if (!translator->load(QStringLiteral(":/i18n/diathlasi_en.qm")) ||
-        !QCoreApplication::installTranslator(translator.get())) {
+    if (!translator->load(QStringLiteral(":/i18n/diathlasi_en.qm"))) {
         qWarning("diathlasi: the English translation could not be loaded; the interface stays Greek");
         return nullptr;
     }
     return translator;
+}
+
+std::unique_ptr<QTranslator> install_translation(std::unique_ptr<QTranslator> translation) {
+    if (translation && !QCoreApplication::installTranslator(translation.get())) {
+        qWarning("diathlasi: the English translation could not be installed; the interface stays Greek");
+        return nullptr;
+    }
+    return translation;
+}
+
+std::unique_ptr<QTranslator> install_translation(Language language) {
+    return install_translation(load_translation(language));
 }
 
 // The Greek sources here are the same words as ModelTexts' defaults: with no
