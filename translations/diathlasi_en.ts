@@ -11,8 +11,66 @@
 <context>
     <name>diathlasi::CommandLine</name>
     <message>
-        <source>η τιμή «%1» της %2 πρέπει να είναι ακέραιος από %3 έως %4</source>
-        <translation>the value “%1” of %2 must be a whole number from %3 to %4</translation>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30
+(ο συντελεστής είναι N/100· συνήθως 25)</source>
+        <translation>starting position of the speed coefficient bar, -10 to 30
+(the coefficient is N/100; usually 25)</translation>
+    </message>
+    <message>
+        <source>αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)</source>
+        <translation>starting position of the scale bar, 1 to 100 (usually 20)</translation>
+    </message>
+    <message>
+        <source>ΜΟΙΡΕΣ</source>
+        <translation>DEGREES</translation>
+    </message>
+    <message>
+        <source>με --export: νέα ακτίνα σε αυτή τη γωνία, όπως με το κουμπί
+«Δώσε νέα τιμή για αρχική κλίση»· δίνεται έως %1 φορές</source>
+        <translation>with --export: a new ray at this angle, as with the button
+“New starting angle”; may be given up to %1 times</translation>
+    </message>
+    <message>
+        <source>με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα</source>
+        <translation>with --export: sets the scale to N at the end, as the bar does</translation>
+    </message>
+    <message>
+        <source>ΑΡΧΕΙΟ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>χωρίς παράθυρα: κάνει ό,τι το «Συνέχισε», μετά τις --angle και
+την --rezoom, και γράφει την εικόνα στο ΑΡΧΕΙΟ χωρίς να χρειάζεται
+οθόνη· καταλήξεις: %1</source>
+        <translation>without windows: does what “Continue” does, then the --angle and
+--rezoom options, and writes the picture to FILE with no need for
+a screen; extensions: %1</translation>
+    </message>
+    <message>
+        <source>ΠxΥ</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)</source>
+        <translation>with --export: size of the picture in pixels (usually 1344x1080)</translation>
+    </message>
+    <message>
+        <source>γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη
+μεταβλητή DIATHLASI_LANG</source>
+        <translation>language: el Greek (the default), en English; otherwise taken
+from the DIATHLASI_LANG variable</translation>
+    </message>
+    <message>
+        <source>αυτή η βοήθεια</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>η έκδοση του προγράμματος</source>
+        <translation>the program&apos;s version</translation>
     </message>
     <message>
         <source>άγνωστη επιλογή «%1» (δείτε --help)</source>
@@ -27,6 +85,22 @@
         <translation>the option %1 needs a value</translation>
     </message>
     <message>
+        <source>η επιλογή %1 δεν παίρνει τιμή</source>
+        <translation>the option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>η επιλογή %1 δίνεται μία φορά μόνο</source>
+        <translation>the option %1 can be given only once</translation>
+    </message>
+    <message>
+        <source>δίνονται το πολύ %1 επιλογές --angle</source>
+        <translation>at most %1 --angle options can be given</translation>
+    </message>
+    <message>
+        <source>η τιμή «%1» της %2 πρέπει να είναι ακέραιος από %3 έως %4</source>
+        <translation>the value “%1” of %2 must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
         <source>η γωνία «%1» δεν είναι αριθμός μοιρών</source>
         <translation>the angle “%1” is not a number of degrees</translation>
     </message>
@@ -35,8 +109,12 @@
         <translation>the option --export needs a file name</translation>
     </message>
     <message>
-        <source>το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως 16384</source>
-        <translation>the size “%1” must be WIDTHxHEIGHT in pixels, from 1 to 16384</translation>
+        <source>άγνωστος τύπος αρχείου «%1»: επιτρέπονται %2</source>
+        <translation>unknown file type “%1”: %2 are allowed</translation>
+    </message>
+    <message>
+        <source>το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως %2</source>
+        <translation>the size “%1” must be WIDTHxHEIGHT in pixels, from 1 to %2</translation>
     </message>
     <message>
         <source>άγνωστη γλώσσα «%1»: επιτρέπονται el (ελληνικά) και en (αγγλικά)</source>
@@ -52,57 +130,29 @@
 
 Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
 Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
-
-  --gradient N      αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30
-                    (ο συντελεστής είναι N/100· συνήθως 25)
-  --zoom N          αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)
-  --angle ΜΟΙΡΕΣ    με --export: νέα ακτίνα σε αυτή τη γωνία, όπως με το κουμπί
-                    «Δώσε νέα τιμή για αρχική κλίση»· δίνεται όσες φορές θέλετε
-  --rezoom N        με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα
-  --export ΑΡΧΕΙΟ   χωρίς παράθυρα: κάνει ό,τι το «Συνέχισε», μετά τις --angle και
-                    την --rezoom, και γράφει την εικόνα στο ΑΡΧΕΙΟ (.png, .svg,
-                    .pdf ή .json) χωρίς να χρειάζεται οθόνη
-  --size ΠxΥ        με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)
-  --lang el|en      γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη
-                    μεταβλητή DIATHLASI_LANG
-  --help            αυτή η βοήθεια
-  --version         η έκδοση του προγράμματος
-
-Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png
-Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.
 </source>
         <translation>Usage: diathlasi [--gradient N] [--zoom N] [--angle DEGREES]... [--rezoom N]
                  [--export FILE [--size WIDTHxHEIGHT]] [--lang el|en]
 
 Refraction of seismic waves in a medium whose speed grows linearly with depth.
 Without options it opens the introduction window.
-
-  --gradient N      starting position of the speed coefficient bar, -10 to 30
-                    (the coefficient is N/100; usually 25)
-  --zoom N          starting position of the scale bar, 1 to 100 (usually 20)
-  --angle DEGREES   with --export: a new ray at this angle, as with the button
-                    “New starting angle”; give it as many times as you like
-  --rezoom N        with --export: sets the scale to N at the end, as the bar does
-  --export FILE     without windows: does what “Continue” does, then the --angle
-                    and --rezoom options, and writes the picture to FILE (.png,
-                    .svg, .pdf or .json) with no need for a screen
-  --size WxH        with --export: size of the picture in pixels (usually 1344x1080)
-  --lang el|en      language: el Greek (the default), en English; otherwise taken
-                    from the DIATHLASI_LANG variable
-  --help            this help
-  --version         the program&apos;s version
-
+</translation>
+    </message>
+    <message>
+        <source>Οι επιλογές εκτός από την --angle δίνονται μία φορά η καθεμία· η τιμή
+γράφεται και μετά από =, για παράδειγμα --zoom=20.
+Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png
+Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.
+</source>
+        <translation>Every option but --angle is given once at most; a value may also be
+written after =, for example --zoom=20.
 Example: diathlasi --gradient 10 --angle 45 --export picture.png
 Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
 </translation>
     </message>
     <message>
-        <source>άγνωστος τύπος αρχείου «%1»: επιτρέπονται %2</source>
-        <translation>unknown file type “%1”: %2 are allowed</translation>
-    </message>
-    <message>
         <source> και </source>
-        <comment>before the last of the allowed extensions</comment>
+        <extracomment>Joins the last file extension to the others: &quot;.png, .svg, .pdf και .json&quot;.</extracomment>
         <translation> and </translation>
     </message>
 </context>

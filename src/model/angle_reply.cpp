@@ -1,7 +1,9 @@
 #include "model/angle_reply.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace diathlasi {
 
@@ -47,6 +49,41 @@ void take_sign(std::string_view& s, std::string& out) {
     }
 }
 
+// The power of ten of the leading digit of `plain` (a C-locale number such as
+// "-0.00123e-400"): -3 for that one. Only asked of a number that is not zero.
+// The exponent saturates, which keeps its sign right for any count of digits.
+std::int64_t decimal_order(std::string_view plain) {
+    if (starts_with(plain, "-")) plain.remove_prefix(1);
+    const auto e = plain.find('e');
+    const std::string_view mantissa = plain.substr(0, e);
+    std::int64_t exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = plain.substr(e + 1);
+        const bool negative = starts_with(digits, "-");
+        if (negative) digits.remove_prefix(1);
+        for (const char c : digits) exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 1'000'000'000);
+        if (negative) exponent = -exponent;
+    }
+    const auto mark = std::min(mantissa.find('.'), mantissa.size());
+    const auto first = mantissa.find_first_of("123456789");
+    const auto leading = static_cast<std::int64_t>(mark) - static_cast<std::int64_t>(first);
+    return (first < mark ? leading - 1 : leading) + exponent;
+}
+
+// How much of a rejected reply the notice quotes: enough to recognise it,
+// short enough that the notice stays a few lines high.
+constexpr std::size_t kQuotedCharacters = 40;
+
+// The first `count` characters of UTF-8 text, never cutting one in two.
+std::string_view first_characters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size() && seen < count; ++seen) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 bool is_blank_reply(std::string_view reply) { return trim(reply).empty(); }
@@ -89,14 +126,24 @@ std::optional<double> parse_angle_degrees(std::string_view reply) {
 
     double value = 0;
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
+    if (end != plain.data() + plain.size()) return std::nullopt;
+    // Out of range is either too large to hold or too close to zero to tell
+    // from it: the latter is an angle of 0, as it would be with one digit fewer.
+    if (ec == std::errc::result_out_of_range && decimal_order(plain) < 0)
+        return std::copysign(0.0, starts_with(plain, "-") ? -1.0 : 1.0);
+    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     // The ray needs the angle in radians; a value that overflows there is no angle.
     if (!std::isfinite(value * 3.141592653589793)) return std::nullopt;
     return value;
 }
 
 std::string angle_reply_error(std::string_view reply, const ModelTexts& texts) {
-    return texts.rejected_reply_before + std::string(trim(reply)) + texts.rejected_reply_after;
+    const std::string_view trimmed = trim(reply);
+    const std::string_view quoted = first_characters(trimmed, kQuotedCharacters);
+    std::string message = texts.rejected_reply_before;
+    message += quoted;
+    if (quoted.size() < trimmed.size()) message += "…";
+    return message + texts.rejected_reply_after;
 }
 
 }  // namespace diathlasi

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <string_view>
+#include <cstdint>
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include "model/angle_reply.h"
 #include "surface/qt/export_formats.h"
@@ -15,182 +18,410 @@ namespace diathlasi {
 
 namespace {
 
-// Qt's own options; those in the first list take a value.
-constexpr std::array<std::string_view, 15> kQtOptionsWithValue = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-display", "-style", "-stylesheet",
-    "-session", "-qwindowgeometry", "-qwindowtitle", "-qwindowicon", "-geometry", "-title", "-name", "-icon"};
-constexpr std::array<std::string_view, 5> kQtFlags = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+constexpr const char* kContext = "diathlasi::CommandLine";
 
-template <std::size_t N>
-bool among(const std::array<std::string_view, N>& list, std::string_view s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
-}
-
-std::optional<int> whole_number(std::string_view s) {
-    int v = 0;
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
+// For the texts marked in the table of options below.
+QString words(const char* text) { return QCoreApplication::translate(kContext, text); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-bool known_extension(std::string_view file) {
-    return export_format_for(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()))) != nullptr;
+// The program's own options, in the order --help lists them. The value and
+// its description are put into words when the help is shown; a description's
+// lines are joined by "\n".
+struct OptionSpec {
+    const char* name;  // without the dashes
+    const char* value_name;  // nothing for an option without a value
+    const char* description;
+    bool once;  // given a second time, a fault
+};
+
+constexpr std::array kOptions = {
+    OptionSpec{"gradient", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30\n"
+                                 "(ο συντελεστής είναι N/100· συνήθως 25)"),
+               true},
+    OptionSpec{"zoom", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)"),
+               true},
+    OptionSpec{"angle", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΜΟΙΡΕΣ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export: νέα ακτίνα σε αυτή τη γωνία, όπως με το κουμπί\n"
+                                 "«Δώσε νέα τιμή για αρχική κλίση»· δίνεται έως %1 φορές"),
+               false},
+    OptionSpec{"rezoom", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα"),
+               true},
+    OptionSpec{"export", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΑΡΧΕΙΟ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "χωρίς παράθυρα: κάνει ό,τι το «Συνέχισε», μετά τις --angle και\n"
+                                 "την --rezoom, και γράφει την εικόνα στο ΑΡΧΕΙΟ χωρίς να χρειάζεται\n"
+                                 "οθόνη· καταλήξεις: %1"),
+               true},
+    OptionSpec{"size", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΠxΥ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)"),
+               true},
+    OptionSpec{"lang", "el|en",
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
+                                 "μεταβλητή DIATHLASI_LANG"),
+               true},
+    OptionSpec{"help", nullptr, QT_TRANSLATE_NOOP("diathlasi::CommandLine", "αυτή η βοήθεια"), false},
+    OptionSpec{"version", nullptr, QT_TRANSLATE_NOOP("diathlasi::CommandLine", "η έκδοση του προγράμματος"),
+               false},
+};
+
+// Qt's own options, read by the application object from the same line; those
+// in the first list take a value. Qt writes them with one dash.
+constexpr std::array<const char*, 15> kQtOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "style", "stylesheet",
+    "session", "qwindowgeometry", "qwindowtitle", "qwindowicon", "geometry", "title", "name", "icon"};
+constexpr std::array<const char*, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+bool is_qt_option(const QString& name) {
+    const auto same = [&name](const char* n) { return name == QLatin1String(n); };
+    return std::any_of(kQtOptionsWithValue.begin(), kQtOptionsWithValue.end(), same) ||
+           std::any_of(kQtFlags.begin(), kQtFlags.end(), same);
+}
+
+bool takes_value(const QString& name) {
+    const auto same = [&name](const char* n) { return name == QLatin1String(n); };
+    return std::any_of(kOptions.begin(), kOptions.end(),
+                       [&same](const OptionSpec& o) { return o.value_name != nullptr && same(o.name); }) ||
+           std::any_of(kQtOptionsWithValue.begin(), kQtOptionsWithValue.end(), same);
+}
+
+// How a message names an option: ours with two dashes, Qt's with one.
+std::string option_shown(const QString& name) {
+    return (is_qt_option(name) ? "-" : "--") + name.toStdString();
+}
+
+// The option's name in an argument: "--zoom=5" and "-zoom" give "zoom".
+QString name_in(const QString& argument) {
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.section(QLatin1Char('='), 0, 0);
+}
+
+// An unknown option as it was typed, for its message. The parser keeps only
+// the name; the first argument that carries that name is the one.
+std::string typed_option(const QStringList& args, const QString& name) {
+    for (const QString& a : args)
+        if (a.startsWith(QLatin1Char('-')) && name_in(a) == name) return a.section(QLatin1Char('='), 0, 0).toStdString();
+    return "--" + name.toStdString();
+}
+
+int occurrences(const QStringList& found, const QString& name) {
+    return static_cast<int>(std::count(found.begin(), found.end(), name));
+}
+
+// Appends one code point (or a stray byte) of `s` from `k` on as it is to be
+// shown, and returns how many characters that takes on the line.
+std::size_t show_next(std::string_view s, std::size_t& k, std::string& out) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b = byte(k);
+    const auto escape_byte = [&](unsigned char c) {
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+        ++k;
+        return std::size_t{4};
+    };
+    if (b < 0x80) {
+        switch (b) {
+            case '\n': out += "\\n"; ++k; return 2;
+            case '\r': out += "\\r"; ++k; return 2;
+            case '\t': out += "\\t"; ++k; return 2;
+            default: break;
+        }
+        if (b < 0x20 || b == 0x7F) return escape_byte(b);
+        out += static_cast<char>(b);
+        ++k;
+        return 1;
+    }
+    // A well-formed UTF-8 sequence: its length from the lead byte, every
+    // following byte 10xxxxxx, and no overlong or surrogate forms.
+    const std::size_t length = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? (b <= 0xEF ? 3 : 0) : b >= 0xC2 ? 2 : 0;
+    if (length == 0 || k + length > s.size()) return escape_byte(b);
+    std::uint32_t cp = b & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(k + i) & 0xC0) != 0x80) return escape_byte(b);
+        cp = (cp << 6) | (byte(k + i) & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return escape_byte(b);
+    // C1 controls, the Unicode line and paragraph separators and the marks
+    // that reorder text on the line: each would make the message lie.
+    const bool hidden = (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 ||
+                        (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+    if (hidden) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
+        k += length;
+        return 6;
+    }
+    out.append(s.substr(k, length));
+    k += length;
+    return 1;
 }
 
 }  // namespace
 
-CommandLine parse_command_line(const std::vector<std::string>& args) {
-    CommandLine cl;
-    auto fail = [&cl](const QString& message) {
-        if (cl.error.empty()) cl.error = message.toStdString();
-    };
-    auto ranged = [&](const std::string& option, const std::string& value, int lo, int hi) -> std::optional<int> {
-        const auto v = whole_number(value);
-        if (!v || *v < lo || *v > hi) {
-            fail(QCoreApplication::translate("diathlasi::CommandLine",
-                                             "η τιμή «%1» της %2 πρέπει να είναι ακέραιος από %3 έως %4")
-                     .arg(q(value), q(option), QString::number(lo), QString::number(hi)));
-            return std::nullopt;
+std::string one_line_value(std::string_view value) {
+    std::string out;
+    std::size_t shown = 0;
+    for (std::size_t k = 0; k < value.size();) {
+        std::string piece;
+        std::size_t next = k;
+        const std::size_t width = show_next(value, next, piece);
+        if (shown + width > kQuotedValueCharacters) {
+            out += "…";
+            break;
         }
-        return v;
-    };
-
-    bool size_given = false;
-    // The whole line is read even past a fault: a --lang after it still
-    // chooses the language the fault is told in. The first fault is the one told.
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        std::string arg = args[k];
-        if (among(kQtOptionsWithValue, arg)) {
-            ++k;
-            continue;
-        }
-        if (among(kQtFlags, arg)) continue;
-        if (arg == "--help" || arg == "-h") {
-            cl.help = true;
-            continue;
-        }
-        if (arg == "--version") {
-            cl.version = true;
-            continue;
-        }
-        std::string value;
-        bool inline_value = false;
-        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-            inline_value = true;
-        }
-        const bool takes_value = arg == "--gradient" || arg == "--zoom" || arg == "--angle" || arg == "--rezoom" ||
-                                 arg == "--export" || arg == "--size" || arg == "--lang";
-        if (!takes_value) {
-            fail(arg.rfind('-', 0) == 0
-                     ? QCoreApplication::translate("diathlasi::CommandLine", "άγνωστη επιλογή «%1» (δείτε --help)")
-                           .arg(q(arg))
-                     : QCoreApplication::translate("diathlasi::CommandLine", "περιττό όρισμα «%1» (δείτε --help)")
-                           .arg(q(arg)));
-            continue;
-        }
-        if (!inline_value) {
-            if (k + 1 >= args.size()) {
-                fail(QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 χρειάζεται τιμή").arg(q(arg)));
-                break;
-            }
-            value = args[++k];
-        }
-        if (arg == "--gradient") {
-            cl.gradient = ranged(arg, value, -10, 30);
-        } else if (arg == "--zoom") {
-            cl.zoom = ranged(arg, value, 1, 100);
-        } else if (arg == "--rezoom") {
-            cl.rezoom = ranged(arg, value, 1, 100);
-        } else if (arg == "--angle") {
-            if (!parse_angle_degrees(value))
-                fail(QCoreApplication::translate("diathlasi::CommandLine", "η γωνία «%1» δεν είναι αριθμός μοιρών")
-                         .arg(q(value)));
-            else
-                cl.angles.push_back(value);
-        } else if (arg == "--export") {
-            if (value.empty())
-                fail(QCoreApplication::translate("diathlasi::CommandLine",
-                                                 "η επιλογή --export χρειάζεται όνομα αρχείου"));
-            else if (!known_extension(value))
-                fail(QCoreApplication::translate("diathlasi::CommandLine", "άγνωστος τύπος αρχείου «%1»: επιτρέπονται %2")
-                         .arg(q(value), export_extension_list(QCoreApplication::translate(
-                                            "diathlasi::CommandLine", " και ",
-                                            "before the last of the allowed extensions"))));
-            else
-                cl.export_file = value;
-        } else if (arg == "--size") {
-            size_given = true;
-            const auto x = value.find_first_of("xX");
-            const auto w = x == std::string::npos ? std::nullopt : whole_number(value.substr(0, x));
-            const auto h = x == std::string::npos ? std::nullopt : whole_number(value.substr(x + 1));
-            // Large enough for a poster, small enough to fit in memory.
-            if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) {
-                fail(QCoreApplication::translate(
-                         "diathlasi::CommandLine",
-                         "το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως 16384")
-                         .arg(q(value)));
-            } else {
-                cl.width = *w;
-                cl.height = *h;
-            }
-        } else if (arg == "--lang") {
-            cl.language = language_named(value);
-            if (!cl.language)
-                fail(QCoreApplication::translate("diathlasi::CommandLine",
-                                                 "άγνωστη γλώσσα «%1»: επιτρέπονται el (ελληνικά) και en (αγγλικά)")
-                         .arg(q(value)));
-        }
+        out += piece;
+        shown += width;
+        k = next;
     }
-    if (cl.error.empty() && !cl.export_file) {
-        const auto export_only = [&](const char* option) {
-            fail(QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 ισχύει μόνο μαζί με --export")
-                     .arg(QLatin1String(option)));
-        };
-        if (!cl.angles.empty()) export_only("--angle");
-        else if (cl.rezoom) export_only("--rezoom");
-        else if (size_given) export_only("--size");
-    }
-    return cl;
+    return out;
 }
 
-std::string command_line_help() {
-    return QCoreApplication::translate(
-               "diathlasi::CommandLine",
-               "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
-               "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ]] [--lang el|en]\n"
-               "\n"
-               "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
-               "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n"
-               "\n"
-               "  --gradient N      αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30\n"
-               "                    (ο συντελεστής είναι N/100· συνήθως 25)\n"
-               "  --zoom N          αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)\n"
-               "  --angle ΜΟΙΡΕΣ    με --export: νέα ακτίνα σε αυτή τη γωνία, όπως με το κουμπί\n"
-               "                    «Δώσε νέα τιμή για αρχική κλίση»· δίνεται όσες φορές θέλετε\n"
-               "  --rezoom N        με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα\n"
-               "  --export ΑΡΧΕΙΟ   χωρίς παράθυρα: κάνει ό,τι το «Συνέχισε», μετά τις --angle και\n"
-               "                    την --rezoom, και γράφει την εικόνα στο ΑΡΧΕΙΟ (.png, .svg,\n"
-               "                    .pdf ή .json) χωρίς να χρειάζεται οθόνη\n"
-               "  --size ΠxΥ        με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)\n"
-               "  --lang el|en      γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
-               "                    μεταβλητή DIATHLASI_LANG\n"
-               "  --help            αυτή η βοήθεια\n"
-               "  --version         η έκδοση του προγράμματος\n"
-               "\n"
-               "Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png\n"
-               "Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.\n")
-        .toStdString();
+std::optional<int> whole_number_in(std::string_view text, int low, int high) {
+    int v = 0;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < low || v > high)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<PictureSize> picture_size_named(std::string_view text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = whole_number_in(text.substr(0, x), 1, kMaxPictureSide);
+    const auto h = whole_number_in(text.substr(x + 1), 1, kMaxPictureSide);
+    if (!w || !h) return std::nullopt;
+    return PictureSize{*w, *h};
 }
 
 std::optional<Language> language_named(std::string_view name) {
     if (name == "el") return Language::Greek;
     if (name == "en") return Language::English;
     return std::nullopt;
+}
+
+bool known_export_extension(std::string_view file_name) {
+    return export_format_for(QString::fromUtf8(file_name.data(), static_cast<qsizetype>(file_name.size()))) != nullptr;
+}
+
+std::string allowed_export_extensions() {
+    //: Joins the last file extension to the others: ".png, .svg, .pdf και .json".
+    return export_extension_list(QCoreApplication::translate("diathlasi::CommandLine", " και ")).toStdString();
+}
+
+namespace {
+
+// The bytes a value was typed as. The parser reads UTF-8, and a file name
+// that is not valid UTF-8 would reach it changed; the export refuses such a
+// name, so it must see the bytes themselves.
+std::optional<std::string> raw_value_of(const std::vector<std::string>& args, const QString& value) {
+    for (const std::string& arg : args) {
+        if (QString::fromStdString(arg) == value) return arg;
+        const auto eq = arg.find('=');
+        if (eq != std::string::npos && QString::fromStdString(arg.substr(eq + 1)) == value) return arg.substr(eq + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(const std::vector<std::string>& args) {
+    CommandLine cl;
+    QCommandLineParser parser;
+    // Qt's options are single-dash words ("-platform"); ours are read with one
+    // dash as well as two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The value name only tells the parser that the option takes one.
+    for (const OptionSpec& o : kOptions) {
+        QStringList names{QLatin1String(o.name)};
+        if (o.name == std::string_view("help")) names << QStringLiteral("h");
+        parser.addOption(QCommandLineOption(names, QString(), o.value_name ? QStringLiteral("v") : QString()));
+    }
+    for (const char* name : kQtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("v")));
+    for (const char* name : kQtFlags) parser.addOption(QCommandLineOption(QLatin1String(name)));
+
+    QStringList line;
+    for (const std::string& a : args) line << q(a);
+    const bool parsed = parser.parse(QStringList{QStringLiteral("diathlasi")} + line);
+    const QStringList found = parser.optionNames();  // in the order given, "h" for "-h"
+
+    // The language first, so that whatever else is wrong is told in it.
+    for (const QString& value : parser.values(QStringLiteral("lang"))) {
+        if (const auto named = language_named(value.toStdString())) {
+            cl.language = named;
+            break;
+        }
+    }
+    cl.help = parser.isSet(QStringLiteral("help"));
+    cl.version = parser.isSet(QStringLiteral("version"));
+
+    auto fault = [&cl](UsageError::Kind kind, std::string option = {}, std::string value = {}) {
+        cl.error = UsageError{kind, std::move(option), std::move(value)};
+        return cl;
+    };
+
+    // What the program does not know, then what is missing or too much, and
+    // only then the values, in the order they were given.
+    if (!parser.unknownOptionNames().isEmpty())
+        return fault(UsageError::Kind::UnknownOption, typed_option(line, parser.unknownOptionNames().front()));
+    if (!parser.positionalArguments().isEmpty())
+        return fault(UsageError::Kind::StrayArgument, {}, parser.positionalArguments().front().toStdString());
+    for (const QString& name : found) {
+        if (takes_value(name) && parser.values(name).size() < occurrences(found, name))
+            return fault(UsageError::Kind::MissingValue, option_shown(name));
+    }
+    if (!parsed) {
+        // The one fault left to the parser: a value given to an option that takes none.
+        for (const QString& a : line) {
+            const QString name = name_in(a);
+            if (a.startsWith(QLatin1Char('-')) && a.contains(QLatin1Char('=')) && found.contains(name) &&
+                !takes_value(name))
+                return fault(UsageError::Kind::UnwantedValue, a.section(QLatin1Char('='), 0, 0).toStdString());
+        }
+        return fault(UsageError::Kind::UnknownOption, parser.errorText().toStdString());
+    }
+    for (const OptionSpec& o : kOptions) {
+        if (o.once && occurrences(found, QLatin1String(o.name)) > 1)
+            return fault(UsageError::Kind::GivenTwice, std::string("--") + o.name);
+    }
+    if (parser.values(QStringLiteral("angle")).size() > static_cast<qsizetype>(kMaxAngles))
+        return fault(UsageError::Kind::TooManyAngles, "--angle");
+
+    int angle_index = 0;
+    for (const QString& name : found) {
+        const std::string option = "--" + name.toStdString();
+        const auto ranged = [&](std::optional<int>& into, int low, int high) {
+            const std::string value = parser.value(name).toStdString();
+            into = whole_number_in(value, low, high);
+            if (!into) cl.error = UsageError{UsageError::Kind::NotInRange, option, value, low, high};
+        };
+        if (name == QLatin1String("gradient")) {
+            ranged(cl.gradient, -10, 30);
+        } else if (name == QLatin1String("zoom")) {
+            ranged(cl.zoom, 1, 100);
+        } else if (name == QLatin1String("rezoom")) {
+            ranged(cl.rezoom, 1, 100);
+        } else if (name == QLatin1String("angle")) {
+            std::string value = parser.values(name).at(angle_index++).toStdString();
+            if (!parse_angle_degrees(value)) return fault(UsageError::Kind::NotAnAngle, option, value);
+            cl.angles.push_back(std::move(value));
+        } else if (name == QLatin1String("export")) {
+            std::string value = parser.value(name).toStdString();
+            if (value.empty()) return fault(UsageError::Kind::NoExportFile, option);
+            if (!known_export_extension(value)) return fault(UsageError::Kind::UnknownExportType, option, value);
+            cl.export_file = raw_value_of(args, parser.value(name)).value_or(std::move(value));
+        } else if (name == QLatin1String("size")) {
+            const std::string value = parser.value(name).toStdString();
+            const auto size = picture_size_named(value);
+            if (!size) return fault(UsageError::Kind::BadSize, option, value);
+            cl.width = size->width;
+            cl.height = size->height;
+        } else if (name == QLatin1String("lang")) {
+            const std::string value = parser.value(name).toStdString();
+            if (!language_named(value)) return fault(UsageError::Kind::UnknownLanguage, option, value);
+        }
+        if (cl.error) return cl;
+    }
+    if (!cl.export_file) {
+        for (const char* option : {"angle", "rezoom", "size"})
+            if (parser.isSet(QLatin1String(option)))
+                return fault(UsageError::Kind::OnlyWithExport, std::string("--") + option);
+    }
+    return cl;
+}
+
+std::string usage_message(const UsageError& e) {
+    using Kind = UsageError::Kind;
+    const QString option = q(one_line_value(e.option));
+    const QString value = q(one_line_value(e.value));
+    QString m;
+    // Several placeholders are filled in one pass, so that a value that looks
+    // like one ("%2") stays as typed.
+    switch (e.kind) {
+        case Kind::UnknownOption: m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστη επιλογή «%1» (δείτε --help)").arg(option); break;
+        case Kind::StrayArgument: m = QCoreApplication::translate("diathlasi::CommandLine", "περιττό όρισμα «%1» (δείτε --help)").arg(value); break;
+        case Kind::MissingValue: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 χρειάζεται τιμή").arg(option); break;
+        case Kind::UnwantedValue: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 δεν παίρνει τιμή").arg(option); break;
+        case Kind::GivenTwice: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 δίνεται μία φορά μόνο").arg(option); break;
+        case Kind::TooManyAngles:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "δίνονται το πολύ %1 επιλογές --angle").arg(static_cast<qulonglong>(kMaxAngles));
+            break;
+        case Kind::NotInRange:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "η τιμή «%1» της %2 πρέπει να είναι ακέραιος από %3 έως %4")
+                    .arg(value, option, QString::number(e.low), QString::number(e.high));
+            break;
+        case Kind::NotAnAngle: m = QCoreApplication::translate("diathlasi::CommandLine", "η γωνία «%1» δεν είναι αριθμός μοιρών").arg(value); break;
+        case Kind::NoExportFile: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή --export χρειάζεται όνομα αρχείου"); break;
+        case Kind::UnknownExportType:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστος τύπος αρχείου «%1»: επιτρέπονται %2").arg(value, q(allowed_export_extensions()));
+            break;
+        case Kind::BadSize:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως %2")
+                    .arg(value, QString::number(kMaxPictureSide));
+            break;
+        case Kind::UnknownLanguage:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστη γλώσσα «%1»: επιτρέπονται el (ελληνικά) και en (αγγλικά)").arg(value);
+            break;
+        case Kind::OnlyWithExport: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 ισχύει μόνο μαζί με --export").arg(option); break;
+    }
+    return m.toStdString();
+}
+
+std::string usage_message(const CommandLine& cl) { return cl.error ? usage_message(*cl.error) : std::string(); }
+
+std::vector<std::string> command_line_options() {
+    std::vector<std::string> names;
+    for (const OptionSpec& o : kOptions) names.push_back(std::string("--") + o.name);
+    return names;
+}
+
+std::string command_line_help() {
+    QString help = QCoreApplication::translate("diathlasi::CommandLine", "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
+                      "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ]] [--lang el|en]\n"
+                      "\n"
+                      "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
+                      "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");
+    help += QLatin1Char('\n');
+
+    // Two columns: the option with its value, then its description, whose
+    // further lines start under its first.
+    QStringList heads;
+    int width = 18;
+    for (const OptionSpec& o : kOptions) {
+        QString head = QStringLiteral("  --") + QLatin1String(o.name);
+        if (o.value_name) head += QLatin1Char(' ') + words(o.value_name);
+        width = std::max(width, static_cast<int>(head.size()) + 2);
+        heads << head;
+    }
+    for (std::size_t k = 0; k < kOptions.size(); ++k) {
+        QString text = words(kOptions[k].description);
+        if (text.contains(QLatin1String("%1"))) {
+            text = text.arg(kOptions[k].name == std::string_view("angle") ? QString::number(kMaxAngles)
+                                                                           : q(allowed_export_extensions()));
+        }
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        help += heads[static_cast<qsizetype>(k)].leftJustified(width) + lines.front() + QLatin1Char('\n');
+        for (qsizetype i = 1; i < lines.size(); ++i) help += QString(width, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
+    }
+
+    help += QLatin1Char('\n');
+    help += QCoreApplication::translate("diathlasi::CommandLine", "Οι επιλογές εκτός από την --angle δίνονται μία φορά η καθεμία· η τιμή\n"
+               "γράφεται και μετά από =, για παράδειγμα --zoom=20.\n"
+               "Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png\n"
+               "Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.\n");
+    return help.toStdString();
 }
 
 LanguageChoice choose_language(std::optional<Language> option, const char* environment) {
@@ -203,7 +434,7 @@ LanguageChoice choose_language(std::optional<Language> option, const char* envir
         } else {
             // No language is chosen yet to tell this in, so it stays in the
             // program's own.
-            choice.error = "η μεταβλητή DIATHLASI_LANG έχει άγνωστη γλώσσα «" + std::string(environment) +
+            choice.error = "η μεταβλητή DIATHLASI_LANG έχει άγνωστη γλώσσα «" + one_line_value(environment) +
                            "»: επιτρέπονται el (ελληνικά) και en (αγγλικά)";
         }
     }

@@ -1,7 +1,13 @@
 #pragma once
 // The program's command line. Everything here is optional: without options
 // the windows open with the scroll bars at their usual values.
+//
+// The line is read once, before Qt starts and before a language is chosen.
+// What is wrong with it is kept as plain values (UsageError) and put into
+// words only when it is told, in the language of the translation installed
+// by then.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +19,30 @@ namespace diathlasi {
 // English through its translation.
 enum class Language { Greek, English };
 
+// The first thing wrong with a command line.
+struct UsageError {
+    enum class Kind {
+        UnknownOption,      // `option`: as typed, without its "=value"
+        StrayArgument,      // `value`: an argument that belongs to no option
+        MissingValue,       // `option` ends the line without its value
+        UnwantedValue,      // `option` takes no value but was given "=..."
+        GivenTwice,         // `option` counts once and was given again
+        TooManyAngles,      // more than kMaxAngles --angle
+        NotInRange,         // `value` of `option` is no whole number from `low` to `high`
+        NotAnAngle,         // `value` of --angle
+        NoExportFile,       // --export with an empty name
+        UnknownExportType,  // `value`: a file name with an extension not written
+        BadSize,            // `value` of --size
+        UnknownLanguage,    // `value` of --lang
+        OnlyWithExport,     // `option` means something only with --export
+    };
+    Kind kind = Kind::UnknownOption;
+    std::string option;
+    std::string value;
+    int low = 0;
+    int high = 0;
+};
+
 struct CommandLine {
     std::optional<int> gradient;  // gradient scroll bar, -10..30
     std::optional<int> zoom;      // zoom scroll bar, 1..100
@@ -23,20 +53,65 @@ struct CommandLine {
     int height = 1080;
     bool help = false;
     bool version = false;
-    std::optional<Language> language;  // --lang el|en
-    // One line, in the language of the installed translation (Greek without
-    // one); empty when the line is sound.
-    std::string error;
+    // --lang el|en. Read even from a line with a fault, so that the fault is
+    // told in the language asked for.
+    std::optional<Language> language;
+    std::optional<UsageError> error;  // nothing when the line is sound
 };
+
+// How many --angle options one line may hold: more than any lesson needs,
+// few enough that a runaway script is stopped before it runs for hours.
+inline constexpr std::size_t kMaxAngles = 1000;
+// The longest side of an exported picture, in pixels: large enough for a
+// poster, small enough to fit in memory.
+inline constexpr int kMaxPictureSide = 16384;
+// How much of a value a message quotes.
+inline constexpr std::size_t kQuotedValueCharacters = 60;
 
 // `args` without the program name. Qt's own options (-platform, -style, ...)
 // are let through for Qt.
 CommandLine parse_command_line(const std::vector<std::string>& args);
 
+// One line, in the language of the installed translation (Greek without
+// one). The values in it are shown by one_line_value.
+std::string usage_message(const UsageError& error);
+// The same for the line's fault; empty when the line is sound.
+std::string usage_message(const CommandLine& cl);
+
+// The whole --help text, in the language of the installed translation.
 std::string command_line_help();
+
+// The options the program reads itself (not Qt's), as --help names them:
+// "--gradient", "--zoom", ...
+std::vector<std::string> command_line_options();
+
+// A value as a one-line message may quote it: line breaks, tabs and other
+// control characters escaped (\n, \t, \x1b, \u2028), bytes that are not
+// UTF-8 as \xff, and cut to kQuotedValueCharacters characters with "…".
+std::string one_line_value(std::string_view value);
+
+// The validators, one for each kind of value; each gives nothing for a value
+// it refuses. An angle is read by parse_angle_degrees (model/angle_reply.h).
+
+// A whole number, with an optional "+", from `low` to `high`.
+std::optional<int> whole_number_in(std::string_view text, int low, int high);
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+// "WIDTHxHEIGHT" (or with "X"), each from 1 to kMaxPictureSide.
+std::optional<PictureSize> picture_size_named(std::string_view text);
 
 // "el" or "en"; nothing for any other name.
 std::optional<Language> language_named(std::string_view name);
+
+// Whether --export can write `file_name`, judged by its extension in any
+// case. The one place that knows which formats are written.
+bool known_export_extension(std::string_view file_name);
+// Those extensions for a message, in the installed translation's language:
+// ".png, .svg, .pdf και .json".
+std::string allowed_export_extensions();
 
 struct LanguageChoice {
     Language language = Language::Greek;

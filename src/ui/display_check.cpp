@@ -1,9 +1,12 @@
 #include "ui/display_check.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 namespace diathlasi {
 
@@ -15,6 +18,82 @@ std::string no_display_message() {
     return QCoreApplication::translate("diathlasi::DisplayCheck", kNoDisplayMessage).toStdString();
 }
 
+std::string no_display_message(const QTranslator* translation) {
+    const QString words =
+        translation ? translation->translate("diathlasi::DisplayCheck", kNoDisplayMessage) : QString();
+    return words.isEmpty() ? std::string(kNoDisplayMessage) : words.toStdString();
+}
+
+namespace {
+
+bool is_platform_argument(const char* arg) {
+    return std::strcmp(arg, "-platform") == 0 || std::strcmp(arg, "--platform") == 0;
+}
+
+// A message of Qt's held back while the application is being made.
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+
+// The guard's state: a message handler is a plain function.
+struct GuardState {
+    std::mutex mutex;
+    std::string line;
+    std::vector<HeldMessage> held;
+    QtMessageHandler previous = nullptr;
+};
+
+GuardState& guard_state() {
+    static GuardState state;
+    return state;
+}
+
+void hold_or_end(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    GuardState& state = guard_state();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    if (type == QtFatalMsg) {
+        // Qt would abort right after this returns. Nothing of the half-made
+        // application is to be cleaned up: end here, with the one line.
+        const std::string out = state.line + '\n';
+        std::fwrite(out.data(), 1, out.size(), stderr);
+        std::fflush(stderr);
+        std::_Exit(kNoDisplayStatus);
+    }
+    const auto copy = [](const char* s) { return s ? std::string(s) : std::string(); };
+    state.held.push_back({type, copy(context.file), copy(context.function), copy(context.category), context.line, text});
+}
+
+}  // namespace
+
+PlatformStartGuard::PlatformStartGuard(std::string line) {
+    GuardState& state = guard_state();
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        state.line = std::move(line);
+        state.held.clear();
+    }
+    state.previous = qInstallMessageHandler(hold_or_end);
+}
+
+PlatformStartGuard::~PlatformStartGuard() {
+    GuardState& state = guard_state();
+    qInstallMessageHandler(state.previous);
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        held.swap(state.held);
+    }
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(m.file.empty() ? nullptr : m.file.c_str(), m.line,
+                                         m.function.empty() ? nullptr : m.function.c_str(),
+                                         m.category.empty() ? nullptr : m.category.c_str());
+        state.previous(m.type, context, m.text);
+    }
+}
+
 bool display_available(int argc, const char* const* argv, const EnvLookup& env) {
     const auto set = [&](const char* name) {
         const char* v = env(name);
@@ -23,13 +102,26 @@ bool display_available(int argc, const char* const* argv, const EnvLookup& env) 
     if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
     // Qt takes "-platform NAME", also written with two dashes.
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
+        if (is_platform_argument(argv[i])) return true;
     }
     return false;
 }
 
 bool display_available(int argc, const char* const* argv) {
     return display_available(argc, argv, [](const char* name) { return std::getenv(name); });
+}
+
+std::vector<char*> without_platform_argument(int argc, char** argv) {
+    std::vector<char*> kept;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && is_platform_argument(argv[i])) {
+            ++i;  // and its name
+            continue;
+        }
+        kept.push_back(argv[i]);
+    }
+    kept.push_back(nullptr);
+    return kept;
 }
 
 }  // namespace diathlasi

@@ -31,55 +31,50 @@ void set_identity() {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.diathlasi.diathlasi"));
 }
 
-// What ends the program before any window or picture: a fault in the line,
-// the help, or no display. A translation needs an application to be
-// installed on, and the windows' one cannot start without a display, so a
-// plain core application holds it here; the line is read again under it,
-// for its messages in the chosen language.
-int tell_and_end(int argc, char** argv, const std::vector<std::string>& args,
-                 const diathlasi::LanguageChoice& language) {
-    QCoreApplication core(argc, argv);
-    const std::unique_ptr<QTranslator> translation = diathlasi::install_translation(language.language);
-    const diathlasi::CommandLine cl = diathlasi::parse_command_line(args);
-    if (!cl.error.empty() || !language.error.empty()) {
-        std::cerr << "diathlasi: " << (cl.error.empty() ? language.error : cl.error) << '\n';
-        return kUsageStatus;
-    }
-    if (cl.help) {
-        std::cout << diathlasi::command_line_help();
-        return 0;
-    }
-    std::cerr << diathlasi::no_display_message() << '\n';
-    return diathlasi::kNoDisplayStatus;
+// The application object, made under a guard: a platform that cannot start
+// ends the program with `no_display` alone instead of Qt's abort.
+std::unique_ptr<QApplication> start_application(int& argc, char** argv, const std::string& no_display) {
+    const diathlasi::PlatformStartGuard guard(no_display);
+    return std::make_unique<QApplication>(argc, argv);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const diathlasi::CommandLine cl = diathlasi::parse_command_line(args);
-    const diathlasi::LanguageChoice language = diathlasi::choose_language(cl.language, std::getenv("DIATHLASI_LANG"));
-    const bool sound = cl.error.empty() && language.error.empty();
-    if (sound && !cl.help && cl.version) {
-        std::cout << "diathlasi " << DIATHLASI_VERSION << '\n';
-        return 0;
-    }
-    if (!sound || cl.help) return tell_and_end(argc, argv, args, language);
-
-    if (cl.export_file) {
-        // A picture for a handout needs no screen at all.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(quiet_qt_messages);
-        QApplication app(argc, argv);
-        const std::unique_ptr<QTranslator> translation = diathlasi::install_translation(language.language);
-        set_identity();
-        return diathlasi::run_export(cl, std::cerr);
-    }
-
-    if (!diathlasi::display_available(argc, argv)) return tell_and_end(argc, argv, args, language);
-    QApplication app(argc, argv);
-    // Before any window is made: every text is looked up as the window is built.
+// A fault in the line, or the help: told in the interface's language, which
+// needs an application to be installed on. The windows' one would need a
+// display, so a plain core application holds it.
+int tell_and_end(int argc, char** argv, const diathlasi::CommandLine& cl, const diathlasi::LanguageChoice& language) {
+    QCoreApplication core(argc, argv);
     const std::unique_ptr<QTranslator> translation = diathlasi::install_translation(language.language);
+    if (cl.error || !language.error.empty()) {
+        std::cerr << "diathlasi: " << (cl.error ? diathlasi::usage_message(*cl.error) : language.error) << '\n';
+        return kUsageStatus;
+    }
+    std::cout << diathlasi::command_line_help();
+    return 0;
+}
+
+// --export: a picture for a handout needs no screen at all, whatever the
+// environment or a -platform argument ask for.
+int export_picture(int argc, char** argv, const diathlasi::CommandLine& cl,
+                   std::unique_ptr<QTranslator> translation, const std::string& no_display) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char*> qt_argv = diathlasi::without_platform_argument(argc, argv);
+    int qt_argc = static_cast<int>(qt_argv.size()) - 1;
+    qInstallMessageHandler(quiet_qt_messages);
+    const std::unique_ptr<QApplication> app = start_application(qt_argc, qt_argv.data(), no_display);
+    const std::unique_ptr<QTranslator> installed = diathlasi::install_translation(std::move(translation));
+    set_identity();
+    return diathlasi::run_export(cl, std::cerr);
+}
+
+int open_windows(int argc, char** argv, const diathlasi::CommandLine& cl, std::unique_ptr<QTranslator> translation,
+                 const std::string& no_display) {
+    if (!diathlasi::display_available(argc, argv)) {
+        std::cerr << no_display << '\n';
+        return diathlasi::kNoDisplayStatus;
+    }
+    const std::unique_ptr<QApplication> app = start_application(argc, argv, no_display);
+    // Before any window is made: every text is looked up as the window is built.
+    const std::unique_ptr<QTranslator> installed = diathlasi::install_translation(std::move(translation));
     set_identity();
 
     diathlasi::StartValues start;
@@ -88,4 +83,26 @@ int main(int argc, char** argv) {
     diathlasi::App program(nullptr, start);
     program.intro().show();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Read once; a fault is kept as values and put into words only once the
+    // interface's language is installed.
+    const diathlasi::CommandLine cl = diathlasi::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    const diathlasi::LanguageChoice language = diathlasi::choose_language(cl.language, std::getenv("DIATHLASI_LANG"));
+    const bool sound = !cl.error && language.error.empty();
+    if (sound && !cl.help && cl.version) {
+        std::cout << "diathlasi " << DIATHLASI_VERSION << '\n';
+        return 0;
+    }
+    if (!sound || cl.help) return tell_and_end(argc, argv, cl, language);
+
+    // Read before there is an application: the line for a platform that
+    // cannot start is needed while the application is being made.
+    std::unique_ptr<QTranslator> translation = diathlasi::load_translation(language.language);
+    const std::string no_display = diathlasi::no_display_message(translation.get());
+    if (cl.export_file) return export_picture(argc, argv, cl, std::move(translation), no_display);
+    return open_windows(argc, argv, cl, std::move(translation), no_display);
 }

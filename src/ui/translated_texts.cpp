@@ -11,12 +11,14 @@ std::string words(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-std::unique_ptr<QTranslator> install_translation(Language language) {
+std::unique_ptr<QTranslator> load_translation(Language language) {
     const bool greek = language == Language::Greek;
     auto translator = std::make_unique<QTranslator>();
-    // Built from translations/ by lrelease and embedded in the program.
+    // Built from translations/ by lrelease and embedded in the program. The
+    // Greek one carries Qt's own texts (dialog buttons, menus); the program's
+    // are Greek already.
     const QString file = greek ? QStringLiteral(":/i18n/qtbase_el.qm") : QStringLiteral(":/i18n/diathlasi_en.qm");
-    if (!translator->load(file) || !QCoreApplication::installTranslator(translator.get())) {
+    if (!translator->load(file)) {
         if (greek)
             qWarning("diathlasi: the Greek translation of Qt's own texts could not be loaded; they stay English");
         else
@@ -24,6 +26,18 @@ std::unique_ptr<QTranslator> install_translation(Language language) {
         return nullptr;
     }
     return translator;
+}
+
+std::unique_ptr<QTranslator> install_translation(std::unique_ptr<QTranslator> translation) {
+    if (translation && !QCoreApplication::installTranslator(translation.get())) {
+        qWarning("diathlasi: a translation could not be installed; its texts stay in the sources' language");
+        return nullptr;
+    }
+    return translation;
+}
+
+std::unique_ptr<QTranslator> install_translation(Language language) {
+    return install_translation(load_translation(language));
 }
 
 // The Greek sources here are the same words as ModelTexts' defaults: with no

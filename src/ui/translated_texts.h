@@ -24,6 +24,12 @@ namespace diathlasi {
 // then stay Greek and Qt's English.
 std::unique_ptr<QTranslator> install_translation(Language language);
 
+// The same in two steps: the translation read (no application is needed for
+// that, and its words can already be looked up in it), then installed on the
+// application once there is one. Installing null installs nothing.
+std::unique_ptr<QTranslator> load_translation(Language language);
+std::unique_ptr<QTranslator> install_translation(std::unique_ptr<QTranslator> translation);
+
 // The model's words in the language of the installed translation.
 ModelTexts translated_model_texts();
 

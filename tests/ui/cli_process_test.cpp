@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -51,6 +52,16 @@ TEST_F(CliTest, BadInvocationsEndWithStatusTwoAndWriteNothing) {
         {"--angle", "abc", "--export", path("a.png")},
         {"--export", path("a.gif")},
         {"--export", path("a.png"), "--size", "0x10"},
+        // An option that counts once, given twice, is no silent choice.
+        {"--zoom", "5", "--zoom", "5", "--export", path("a.png")},
+        {"--export", path("a.png"), "--export=" + path("b.png")},
+        {"--lang", "en", "--lang", "el", "--export", path("a.png")},
+        // Values that would break the line or fill the screen.
+        {"--zoom", "1\n2", "--export", path("a.png")},
+        {"--angle", "x\x1b[2J\r\ny", "--export", path("a.png")},
+        {"--export", path(QString(5000, 'f') + "\n.gif")},
+        {"--gradient", QString(100000, '9'), "--export", path("a.png")},
+        {"--help=\n", "--export", path("a.png")},
     };
     for (const QStringList& args : cases) {
         const ProgramRun run = run_program(args);
@@ -59,6 +70,55 @@ TEST_F(CliTest, BadInvocationsEndWithStatusTwoAndWriteNothing) {
         EXPECT_TRUE(run.err.startsWith("diathlasi: ")) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(files().isEmpty());
+    }
+}
+
+TEST_F(CliTest, AtMostAThousandAngles) {
+    QStringList args{"--export", path("many.json")};
+    for (int k = 0; k < 1000; ++k) args << QStringLiteral("--angle=%1").arg(k % 80 - 40);
+    const ProgramRun most = run_program(args);
+    EXPECT_EQ(most.status, 0) << most.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("many.json")));
+
+    args[1] = path("more.json");
+    args << QStringLiteral("--angle=1");
+    const ProgramRun more = run_program(args, {{"DIATHLASI_LANG", "en"}});
+    EXPECT_EQ(more.status, 2);
+    EXPECT_EQ(more.err, QStringLiteral("diathlasi: at most 1000 --angle options can be given\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("more.json")));
+}
+
+TEST_F(CliTest, AnAngleTooSmallForADoubleIsZero) {
+    const ProgramRun tiny = run_program({"--angle", "1e-400", "--export", path("tiny.json")});
+    EXPECT_EQ(tiny.status, 0) << tiny.err.toStdString();
+    const ProgramRun zero = run_program({"--angle", "0", "--export", path("zero.json")});
+    EXPECT_EQ(zero.status, 0) << zero.err.toStdString();
+    QFile a(path("tiny.json")), b(path("zero.json"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+// --export needs no display, whatever the environment or the line ask for.
+TEST_F(CliTest, ExportsWhateverPlatformIsAskedFor) {
+    const struct {
+        QList<QPair<QString, QString>> env;
+        QStringList args;
+    } cases[] = {
+        {{}, {"-platform", "nonsense"}},
+        {{}, {"--platform", "xcb"}},
+        {{{"QT_QPA_PLATFORM", "nonsense"}}, {}},
+        {{{"DISPLAY", ":99"}}, {}},
+        {{{"WAYLAND_DISPLAY", "nothing"}, {"QT_QPA_PLATFORM", "wayland"}}, {"-platform", "wayland"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString file = path(QStringLiteral("fig%1.png").arg(++n));
+        const ProgramRun run = run_program(c.args + QStringList{"--export", file}, c.env);
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        QImage image;
+        EXPECT_TRUE(image.load(file));
     }
 }
 

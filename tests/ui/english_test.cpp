@@ -255,23 +255,31 @@ TEST_F(EnglishTest, TheDialogsButtonsAndCaption) {
 }
 
 TEST_F(EnglishTest, CommandLineMessages) {
-    EXPECT_EQ(parse_command_line({"--zoom", "0"}).error, "the value “0” of --zoom must be a whole number from 1 to 100");
-    EXPECT_EQ(parse_command_line({"--angle", "45"}).error, "the option --angle works only together with --export");
-    EXPECT_EQ(parse_command_line({"--lang", "fr"}).error,
+    EXPECT_EQ(usage_message(parse_command_line({"--zoom", "0"})), "the value “0” of --zoom must be a whole number from 1 to 100");
+    EXPECT_EQ(usage_message(parse_command_line({"--angle", "45"})), "the option --angle works only together with --export");
+    EXPECT_EQ(usage_message(parse_command_line({"--lang", "fr"})),
               "unknown language “fr”: el (Greek) and en (English) are allowed");
     // Values that look like the message's own placeholders stay as typed.
-    EXPECT_EQ(parse_command_line({"--gradient", "%2"}).error,
+    EXPECT_EQ(usage_message(parse_command_line({"--gradient", "%2"})),
               "the value “%2” of --gradient must be a whole number from -10 to 30");
     const struct {
         std::vector<std::string> args;
     } bad[] = {{{"--frobnicate"}}, {{"stray"}}, {{"--zoom"}}, {{"--angle", "x", "--export", "a.png"}},
                {{"--export", ""}}, {{"--export", "a.gif"}}, {{"--export", "a.png", "--size", "0x0"}},
-               {{"--rezoom", "5"}}, {{"--size", "5x5"}}};
+               {{"--rezoom", "5"}}, {{"--size", "5x5"}}, {{"--zoom", "1", "--zoom", "2"}}, {{"--help=1"}},
+               {{"--lang"}}};
     for (const auto& c : bad) {
-        const std::string error = parse_command_line(c.args).error;
+        const std::string error = usage_message(parse_command_line(c.args));
         EXPECT_FALSE(error.empty()) << c.args.front();
         EXPECT_EQ(greek_letters_in(q(error)), "") << error;
     }
+    EXPECT_EQ(usage_message(parse_command_line({"--export", "a.gif"})),
+              "unknown file type “a.gif”: .png, .svg, .pdf and .json are allowed");
+    EXPECT_EQ(usage_message(parse_command_line({"--size", "1x1", "--size=2x2"})),
+              "the option --size can be given only once");
+    std::vector<std::string> angles{"--export", "a.png"};
+    for (std::size_t k = 0; k <= kMaxAngles; ++k) angles.push_back("--angle=1");
+    EXPECT_EQ(usage_message(parse_command_line(angles)), "at most 1000 --angle options can be given");
     const std::string help = command_line_help();
     EXPECT_EQ(greek_letters_in(q(help)), "") << help;
     EXPECT_TRUE(q(help).startsWith(QStringLiteral("Usage: diathlasi")));
@@ -317,7 +325,7 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
     EXPECT_EQ(DialogButtonTexts().cancel, QStringLiteral("Άκυρο"));
     EXPECT_EQ(no_display_message(), kNoDisplayMessage);
     EXPECT_TRUE(q(command_line_help()).startsWith(QStringLiteral("Χρήση: diathlasi")));
-    EXPECT_EQ(parse_command_line({"--zoom", "0"}).error, "η τιμή «0» της --zoom πρέπει να είναι ακέραιος από 1 έως 100");
+    EXPECT_EQ(usage_message(parse_command_line({"--zoom", "0"})), "η τιμή «0» της --zoom πρέπει να είναι ακέραιος από 1 έως 100");
 
     RecordingDialogs dialogs;
     App app(&dialogs);
