@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/constants.h"
+
 namespace diathlasi {
 
 namespace {
@@ -91,7 +93,7 @@ std::optional<double> parse_angle_degrees(std::string_view reply) {
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
     // The ray needs the angle in radians; a value that overflows there is no angle.
-    if (!std::isfinite(value * 3.141592653589793)) return std::nullopt;
+    if (!std::isfinite(value * kPi)) return std::nullopt;
     return value;
 }
 

@@ -2,7 +2,7 @@
 
 namespace diathlasi {
 
-App::App(Dialogs* dialogs, StartValues start)
+App::App(Dialogs* dialogs, Settings start)
     : dialogs_(dialogs), start_(start), intro_(std::make_unique<IntroWindow>([this] { start_simulation(); })) {}
 
 App::~App() { delete main_.data(); }

@@ -82,9 +82,9 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QTranslator> translation = diathlasi::install_translation(language.language);
     set_identity();
 
-    diathlasi::StartValues start;
-    start.gradient = cl.gradient.value_or(start.gradient);
-    start.zoom = cl.zoom.value_or(start.zoom);
+    diathlasi::Settings start;
+    if (cl.gradient) start.gradient = static_cast<std::int16_t>(*cl.gradient);
+    if (cl.zoom) start.zoom = static_cast<std::int16_t>(*cl.zoom);
     diathlasi::App program(nullptr, start);
     program.intro().show();
     return QApplication::exec();

@@ -14,11 +14,9 @@
 namespace diathlasi {
 namespace {
 
-using ui_testing::RecordingDialogs;
+using ui_testing::MainWindowParts;
 
 TEST(CursorReadout, TellsPositionDepthAndSpeed) {
-    WaveModel model;
-    model.init_state();
     const struct {
         std::int16_t setting;
         double x, y;
@@ -32,8 +30,9 @@ TEST(CursorReadout, TellsPositionDepthAndSpeed) {
         {-10, 0.04, -200, "x = 0.0  βάθος = 200.0  ταχύτητα = -5.5"},
     };
     for (const auto& c : cases) {
-        model.set_gradient_from_setting(c.setting);
-        EXPECT_EQ(cursor_readout_text(c.x, c.y, model), c.text);
+        WaveModel model;
+        model.init_state(Settings{c.setting, 20});
+        EXPECT_EQ(cursor_readout_text(c.x, c.y, model.state()), c.text);
     }
 }
 
@@ -42,36 +41,43 @@ protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>(model, &dialogs);
         window->start_simulation();
+        ui = MainWindowParts(*window);
     }
     void send_key(QWidget* w, int key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
     }
+    // Moves the pointer over the middle of the plot, at a fraction of its height.
+    void point_at(double height_fraction) {
+        PlotWidget* plot = ui.plot;
+        const QPointF at(plot->width() / 2.0, plot->height() * height_fraction);
+        QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(plot, &move);
+    }
 
     WaveModel model;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
+    MainWindowParts ui;
 };
 
 TEST_F(ClassroomTest, PointerOverThePlotIsReadOffWithoutDrawing) {
-    PlotWidget* plot = window->pictura;
+    PlotWidget* plot = ui.plot;
     const std::size_t ops = plot->surface().picture().size();
     // A quarter down the plot is the surface line; three quarters down is
     // half way to the bottom edge of the view (-150 at the design zoom).
-    const QPointF at(plot->width() / 2.0, plot->height() * 0.75);
-    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plot, &move);
-    EXPECT_EQ(window->cursor_readout->text(), QStringLiteral("x = 0.0  βάθος = 100.0  ταχύτητα = 39.5"));
-    EXPECT_TRUE(window->cursor_readout->isVisible());
+    point_at(0.75);
+    EXPECT_EQ(ui.cursor_readout->text(), QStringLiteral("x = 0.0  βάθος = 100.0  ταχύτητα = 39.5"));
+    EXPECT_TRUE(ui.cursor_readout->isVisible());
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(plot, &leave);
-    EXPECT_TRUE(window->cursor_readout->text().isEmpty());
+    EXPECT_TRUE(ui.cursor_readout->text().isEmpty());
     EXPECT_EQ(plot->surface().picture().size(), ops);
 }
 
 TEST_F(ClassroomTest, TabGoesThroughTheSettingsThenTheButtons) {
-    QWidget* const order[] = {window->kymatosyn, window->apomakrinsi, window->xana, window->Command1};
+    QWidget* const order[] = {ui.gradient_bar, ui.zoom_bar, ui.new_angle_button, ui.end_button};
     for (QWidget* w : order) EXPECT_EQ(w->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << w->objectName().toStdString();
     for (std::size_t k = 0; k + 1 < std::size(order); ++k) {
         // The next widget in the chain that takes Tab focus.
@@ -79,24 +85,24 @@ TEST_F(ClassroomTest, TabGoesThroughTheSettingsThenTheButtons) {
         while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
         EXPECT_EQ(next, order[k + 1]) << order[k]->objectName().toStdString();
     }
-    EXPECT_FALSE(window->kymatosyn->toolTip().isEmpty());
-    EXPECT_FALSE(window->apomakrinsi->toolTip().isEmpty());
+    EXPECT_FALSE(ui.gradient_bar->toolTip().isEmpty());
+    EXPECT_FALSE(ui.zoom_bar->toolTip().isEmpty());
 }
 
 TEST_F(ClassroomTest, KeysMoveTheScrollBarsAndPressTheButtons) {
-    send_key(window->kymatosyn, Qt::Key_Down);
-    EXPECT_EQ(window->kymatosyn->value(), 26);
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.26"));
-    EXPECT_EQ(model.gradient, 0.26f);
+    send_key(ui.gradient_bar, Qt::Key_Down);
+    EXPECT_EQ(ui.gradient_bar->value(), 26);
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.26"));
+    EXPECT_EQ(model.state().gradient, 0.26f);
 
-    send_key(window->apomakrinsi, Qt::Key_PageDown);
-    EXPECT_EQ(window->apomakrinsi->value(), 30);
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 2"));
-    EXPECT_EQ(window->pictura->surface().scale_width(), 300.0f);
+    send_key(ui.zoom_bar, Qt::Key_PageDown);
+    EXPECT_EQ(ui.zoom_bar->value(), 30);
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 2"));
+    EXPECT_EQ(ui.plot->surface().scale_width(), 300.0f);
 
-    dialogs.answers.push_back("");  // Cancel
-    send_key(window->xana, Qt::Key_Return);
-    EXPECT_EQ(dialogs.prompts.size(), 1u);
+    dialogs.reply("");  // Cancel
+    send_key(ui.new_angle_button, Qt::Key_Return);
+    EXPECT_EQ(dialogs.prompts().size(), 1u);
 }
 
 }  // namespace
