@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -35,9 +36,31 @@ constexpr QRect kZoomLabelDesign = twips_rect(8280, 120, 1575, 495);
 // The settings' left edge, as a single-precision percentage of the width.
 constexpr float kSettingsLeft = 70.9f;
 
+// A setting's scroll bar. QScrollBar inverts the keys of QAbstractSlider so
+// that Down moves a vertical bar's thumb down, toward its larger values; on
+// a horizontal bar the same inversion turns the arrows against the thumb
+// (Right lowers the value and moves the thumb left). A horizontal bar here
+// takes its keys uninverted: Right and Up raise the value, as the thumb
+// moves. The mouse wheel keeps the scroll bar's own direction.
+class SettingBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (orientation() != Qt::Horizontal) {
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        setInvertedControls(false);
+        QScrollBar::keyPressEvent(event);
+        setInvertedControls(true);
+    }
+};
+
 QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation, const QRect& place,
                             int minimum, int maximum, int value) {
-    auto* bar = new QScrollBar(orientation, parent);
+    auto* bar = new SettingBar(orientation, parent);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setGeometry(place);
     bar->setRange(minimum, maximum);
@@ -87,8 +110,18 @@ std::string cursor_readout_text(double x, double y, const SimulationState& state
             .arg(number(x, "0.0"))
             .toStdString();
     }
+    const double speed = state.wave_speed(y);
+    const QString depth = number(state.surface_level - y, "0.0");
+    // With a negative gradient the law runs to zero and below deep down: no
+    // wave travels there, and a negative speed would teach nothing.
+    if (speed <= 0) {
+        return QCoreApplication::translate("diathlasi::MainWindow",
+                                           "x = %1  βάθος = %2  εδώ το μοντέλο δεν ισχύει (ταχύτητα ≤ 0)")
+            .arg(number(x, "0.0"), depth)
+            .toStdString();
+    }
     return QCoreApplication::translate("diathlasi::MainWindow", "x = %1  βάθος = %2  ταχύτητα = %3")
-        .arg(number(x, "0.0"), number(state.surface_level - y, "0.0"), number(state.wave_speed(y), "0.0"))
+        .arg(number(x, "0.0"), depth, number(speed, "0.0"))
         .toStdString();
 }
 
@@ -143,8 +176,8 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     replay_->setObjectName(QStringLiteral("replay"));
 
     // Keyboard use: the settings first, then the buttons. Arrows and Page
-    // Up/Down move a focused scroll bar as the mouse does; Enter presses a
-    // focused button.
+    // Up/Down move a focused scroll bar the way its thumb moves; Enter
+    // presses a focused button.
     gradient_bar_->setFocusPolicy(Qt::StrongFocus);
     zoom_bar_->setFocusPolicy(Qt::StrongFocus);
     gradient_bar_->setToolTip(tr("Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)"));

@@ -40,7 +40,8 @@ struct MainLayout {
 MainLayout main_layout(QSize client);
 
 // What the line beside the plot says about the point under the pointer, in
-// plot units: where it is, how deep, and the wave speed there.
+// plot units: where it is, how deep, and the wave speed there. Where the
+// speed law gives no positive speed it says that the model does not hold.
 std::string cursor_readout_text(double x, double y, const SimulationState& state);
 
 class MainWindow : public QWidget {

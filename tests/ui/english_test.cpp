@@ -236,6 +236,15 @@ TEST_F(EnglishTest, TheModelsWordsAreEnglish) {
     model.attach(nullptr, nullptr);
 }
 
+TEST_F(EnglishTest, TheReadoutSaysWhereTheModelDoesNotHold) {
+    WaveModel model;
+    model.init_state(Settings{-10, 20});
+    EXPECT_EQ(cursor_readout_text(0, -200, model.state()),
+              "x = 0.0  depth = 200.0  the model does not hold here (speed ≤ 0)");
+    EXPECT_EQ(cursor_readout_text(0, -100, model.state()), "x = 0.0  depth = 100.0  speed = 4.5");
+}
+
+
 TEST_F(EnglishTest, TheDialogsButtonsAndCaption) {
     QWidget parent;
     QtDialogs dialogs(&parent);
