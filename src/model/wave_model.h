@@ -67,6 +67,9 @@ public:
 
     // --- rays ----------------------------------------------------------------
     static double arc_parameter(double x, double ratio, double k, double x_s, double s);
+    // The heights of the two halves of the stored launch's circle. They read
+    // k from the state (trace_ray has taken it from the same settings) and
+    // tell a uniform medium by the gradient setting being exactly 0.
     double arc_depth_plus(const Settings& settings, double x, double theta, double y_prev) const;
     double arc_depth_minus(const Settings& settings, double x, double theta, double y_prev) const;
     void trace_ray(const Settings& settings, double x0, double y0, double angle);

@@ -90,7 +90,8 @@ TEST(JoinAfterMarch, GradientZeroJoinsEveryRayOfSteps0To28) {
     ASSERT_EQ(lines.size(), 29u * 72u);
     std::size_t k = 0;
     for (int t = 0; t <= 28; ++t)
-        for (int i = 0; i <= 71; ++i) EXPECT_EQ(lines[k++], seg_between(rig.state(), i, t)) << "ray " << i << " step " << t;
+        for (int i = 0; i <= 71; ++i)
+            EXPECT_EQ(lines[k++], seg_between(rig.state(), i, t)) << "ray " << i << " step " << t;
     EXPECT_TRUE(rig.dialogs.notices().empty());
     EXPECT_EQ(count_ops(rig.picture(), OpKind::Text), 29u);
     // The pass adds only lines and labels.

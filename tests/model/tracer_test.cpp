@@ -277,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(UpAndDown, TraceRayVertical,
 TEST(TraceRayVertical, OneUlpOffVerticalIsNotVertical) {
     ModelRig bench = ray_rig(25);
     const double up = bench.state().pi_value / 2;
-    bench.model.trace_ray(bench.settings, bench.state().source_x, bench.state().source_y, std::nextafter(up, 0.0));
+    const SimulationState& s = bench.state();
+    bench.model.trace_ray(bench.settings, s.source_x, s.source_y, std::nextafter(up, 0.0));
     const auto green = lines_in(bench, kPlusHalfColor);
     for (const DrawOp& op : green) EXPECT_NE(op.y2, 0.0f) << "no line up to the surface";
 }
