@@ -23,11 +23,8 @@ public:
 
 // A model wired as a headless run wires it.
 struct Rig {
-    explicit Rig(std::int16_t gradient_setting) : controls(gradient_setting, 20) {
-        model.attach(&plot, &controls, &dialogs);
-        model.set_gradient_from_setting(gradient_setting);
-    }
-    FixedControls controls;
+    explicit Rig(std::int16_t gradient_setting) : settings{gradient_setting, 20} { model.attach(&plot, &dialogs); }
+    Settings settings;
     PlotSurface plot;
     SilentDialogs dialogs;
     WaveModel model;
@@ -38,23 +35,24 @@ void march(benchmark::State& state, std::int16_t gradient_setting) {
     std::size_t ops = 0;
     for (auto _ : state) {
         rig.plot.clear();
-        const ViewBounds bounds = rig.model.scale_plot();
-        rig.model.init_state();
-        rig.model.march_fronts(bounds);
+        const ViewBounds bounds = rig.model.scale_plot(rig.settings);
+        rig.model.init_state(rig.settings);
+        rig.model.march_fronts(rig.settings, bounds);
         ops = rig.plot.picture().size();
-        benchmark::DoNotOptimize(rig.model.deepest_y);
+        benchmark::DoNotOptimize(rig.model.state().deepest_y);
     }
     state.counters["ops"] = static_cast<double>(ops);
 }
 
 void trace(benchmark::State& state, std::int16_t gradient_setting, double degrees) {
     Rig rig(gradient_setting);
-    rig.model.run_simulation();  // the state a trace finds: deepest_y of a real march
-    const double a = (degrees * rig.model.pi_value) / 180;
+    rig.model.run_simulation(rig.settings);  // the state a trace finds: deepest_y of a real march
+    const SimulationState& found = rig.model.state();
+    const double a = (degrees * found.pi_value) / 180;
     std::size_t ops = 0;
     for (auto _ : state) {
         rig.plot.clear();
-        rig.model.trace_ray(rig.model.source_x, rig.model.source_y, a);
+        rig.model.trace_ray(rig.settings, found.source_x, found.source_y, a);
         ops = rig.plot.picture().size();
     }
     state.counters["ops"] = static_cast<double>(ops);
@@ -62,7 +60,7 @@ void trace(benchmark::State& state, std::int16_t gradient_setting, double degree
 
 void join(benchmark::State& state) {
     Rig rig(25);
-    rig.model.run_simulation();
+    rig.model.run_simulation(rig.settings);
     std::size_t ops = 0;
     for (auto _ : state) {
         rig.plot.clear();
@@ -77,7 +75,7 @@ void simulation(benchmark::State& state, std::int16_t gradient_setting) {
     std::size_t ops = 0;
     for (auto _ : state) {
         rig.plot.clear();
-        rig.model.run_simulation();
+        rig.model.run_simulation(rig.settings);
         ops = rig.plot.picture().size();
     }
     state.counters["ops"] = static_cast<double>(ops);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <cstdint>
 #include <sstream>
 
 #include "bench_report.h"
@@ -24,7 +25,7 @@ PlotSurface& lesson_picture(int gradient, bool rezoom = false) {
     PlotSurface& surface = rezoom ? redrawn : gradient == 0 ? uniform : defaults;
     if (surface.picture().empty()) {
         HeadlessLesson lesson;
-        lesson.gradient = gradient;
+        lesson.settings.gradient = static_cast<std::int16_t>(gradient);
         if (rezoom) lesson.rezoom = 21;
         std::ostringstream notices;
         run_headless_lesson(lesson, surface, notices);

@@ -12,8 +12,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 
 #include "bench_report.h"
 #include "model/wave_model.h"
+#include "surface/qt/plot_widget.h"
 #include "ui/main_window.h"
 
 namespace diathlasi {
@@ -43,10 +47,25 @@ public:
     long paints = 0;
 };
 
+// The window's parts, found by their form names.
+template <typename T>
+T* part(const QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "the main window has no %s\n", name);
+        std::exit(1);
+    }
+    return found;
+}
+
 struct Lesson {
     Lesson() {
         window = std::make_unique<MainWindow>(model, &dialogs);
-        window->pictura->installEventFilter(&counter);
+        plot = part<PlotWidget>(*window, "pictura");
+        gradient_bar = part<QScrollBar>(*window, "kymatosyn");
+        zoom_bar = part<QScrollBar>(*window, "apomakrinsi");
+        new_angle_button = part<QPushButton>(*window, "xana");
+        plot->installEventFilter(&counter);
         window->start_simulation();
         repainted();
     }
@@ -59,21 +78,25 @@ struct Lesson {
     }
 
     void change_gradient() {
-        QScrollBar* bar = window->kymatosyn;
+        QScrollBar* bar = gradient_bar;
         bar->setValue(bar->value() == 25 ? 24 : 25);
     }
     void change_zoom() {
-        QScrollBar* bar = window->apomakrinsi;
+        QScrollBar* bar = zoom_bar;
         bar->setValue(bar->value() == 20 ? 21 : 20);
     }
-    void new_angle() { window->xana->click(); }
+    void new_angle() { new_angle_button->click(); }
 
-    const Picture& picture() const { return window->pictura->surface().picture(); }
+    const Picture& picture() const { return plot->surface().picture(); }
 
     WaveModel model;
     AngleDialogs dialogs;
     PaintCounter counter;
     std::unique_ptr<MainWindow> window;
+    PlotWidget* plot = nullptr;
+    QScrollBar* gradient_bar = nullptr;
+    QScrollBar* zoom_bar = nullptr;
+    QPushButton* new_angle_button = nullptr;
 };
 
 Lesson* lesson = nullptr;
@@ -85,7 +108,7 @@ void check_repainted(benchmark::State& state) {
 void plot_size_counters(benchmark::State& state, long paints_before) {
     state.counters["paints_per_change"] =
         static_cast<double>(lesson->counter.paints - paints_before) / static_cast<double>(state.iterations());
-    const QWidget* plot = lesson->window->pictura;
+    const QWidget* plot = lesson->plot;
     state.counters["plot_w"] = plot->width() * plot->devicePixelRatioF();
     state.counters["plot_h"] = plot->height() * plot->devicePixelRatioF();
 }
@@ -154,7 +177,7 @@ void first_new_angle(benchmark::State& state) {
 void uncover(benchmark::State& state) {
     const long paints = lesson->counter.paints;
     for (auto _ : state) {
-        lesson->window->pictura->update();
+        lesson->plot->update();
         check_repainted(state);
     }
     plot_size_counters(state, paints);
@@ -309,7 +332,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     auto lesson = std::make_unique<diathlasi::Lesson>();
     diathlasi::lesson = lesson.get();
-    const QWidget* plot = lesson->window->pictura;
+    const QWidget* plot = lesson->plot;
     std::printf("plot area %dx%d logical pixels at device pixel ratio %g: %gx%g device pixels\n", plot->width(),
                 plot->height(), plot->devicePixelRatioF(), plot->width() * plot->devicePixelRatioF(),
                 plot->height() * plot->devicePixelRatioF());

@@ -255,6 +255,10 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
         <source>Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει</source>
         <translation>Scale of the drawing: to the right it zooms out, to the left it zooms in</translation>
     </message>
+    <message>
+        <source>x = %1  βάθος = %2  εδώ το μοντέλο δεν ισχύει (ταχύτητα ≤ 0)</source>
+        <translation>x = %1  depth = %2  the model does not hold here (speed ≤ 0)</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::PictureExport</name>

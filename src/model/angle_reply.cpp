@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/constants.h"
+
 namespace diathlasi {
 
 namespace {
@@ -133,7 +135,7 @@ std::optional<double> parse_angle_degrees(std::string_view reply) {
         return std::copysign(0.0, starts_with(plain, "-") ? -1.0 : 1.0);
     if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     // The ray needs the angle in radians; a value that overflows there is no angle.
-    if (!std::isfinite(value * 3.141592653589793)) return std::nullopt;
+    if (!std::isfinite(value * kPi)) return std::nullopt;
     return value;
 }
 

@@ -9,6 +9,7 @@ namespace diathlasi {
 
 void WaveModel::show_launch_direction(double degrees, double a) {
     PlotSurface& plot = surface();
+    const SimulationState& st = state_;
     plot.set_layer(Layer::Labels);
     plot.set_current_x(plot.scale_left());
     plot.set_current_y(plot.scale_top());
@@ -16,13 +17,13 @@ void WaveModel::show_launch_direction(double degrees, double a) {
     plot.write_text(texts_.angle_label + format_number(degrees, "0"));
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Dotted);
-    plot.draw_line(source_x, source_y, source_x + 30 * std::cos(a), source_y + 30 * std::sin(a));
+    plot.draw_line(st.source_x, st.source_y, st.source_x + 30 * std::cos(a), st.source_y + 30 * std::sin(a));
     plot.set_line_style(LineStyle::Solid);
     plot.set_line_width(1);
 }
 
-void WaveModel::ask_launch_angle() {
-    std::string default_text = "-30";
+void WaveModel::ask_launch_angle(const Settings& settings) {
+    std::string default_text = std::to_string(kDefaultLaunchDegrees);
     double degrees = 0;
     for (;;) {
         const std::string reply = dialogs().ask_text(texts_.angle_prompt, default_text);
@@ -44,9 +45,10 @@ void WaveModel::ask_launch_angle() {
     plot.set_layer(Layer::Labels);
     plot.fill_box(left, top, left + plot.scale_width() / 5, top - std::fabs(plot.scale_height()) / 20,
                   kCornerBoxColor);
-    pi_value = 4.0 * std::atan(1.0);
-    const double a = (degrees * pi_value) / 180;
-    trace_ray(source_x, source_y, a);
+    SimulationState& st = state_;
+    st.pi_value = kPi;
+    const double a = (degrees * st.pi_value) / 180;
+    trace_ray(settings, st.source_x, st.source_y, a);
     show_launch_direction(degrees, a);
 }
 

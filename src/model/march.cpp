@@ -30,13 +30,15 @@ constexpr int kPairs = (kRays + kLanes - 1) / kLanes;  // the last pair has one 
 // The clock depends only on the step, so every ray of a step runs the same
 // number of sub-steps and all of them can advance together; the drawing and
 // the limit test then go through the rays one by one, in order.
-void WaveModel::march_fronts(const ViewBounds& bounds) {
+void WaveModel::march_fronts(const Settings& settings, const ViewBounds& bounds) {
+    use_gradient_of(settings);
     PlotSurface& plot = surface();
+    SimulationState& st = state_;
 
     // 1. Mark the source; a replay shows it with step 0.
     plot.set_layer(Layer::Fronts, 0);
     plot.set_line_width(5);
-    plot.draw_point(source_x, source_y, kSourceColor);
+    plot.draw_point(st.source_x, st.source_y, kSourceColor);
     plot.set_line_width(1);
 
     // 2. The sub-step length, single precision: 0.019999999552965164.
@@ -44,8 +46,8 @@ void WaveModel::march_fronts(const ViewBounds& bounds) {
 
     // 3. Step 0 is the source, for every ray.
     for (int i = 0; i < kRays; ++i) {
-        front_y(i, 0) = source_y;
-        front_x(i, 0) = source_x;
+        st.front_y(i, 0) = st.source_y;
+        st.front_x(i, 0) = st.source_x;
     }
 
     // The march limits: single products, exact.
@@ -57,14 +59,14 @@ void WaveModel::march_fronts(const ViewBounds& bounds) {
     // The directions are the same in every step: taken once per march.
     Pair sin_a[kPairs] = {}, cos_a[kPairs] = {};
     for (int i = 0; i < kRays; ++i) {
-        const double a = ((-5 * i) * pi_value) / 180;
+        const double a = ((-5 * i) * st.pi_value) / 180;
         sin_a[i / kLanes][i % kLanes] = std::sin(a);
         cos_a[i / kLanes][i % kLanes] = std::cos(a);
     }
 
     // The speed law of wave_speed, inlined so that it runs on both lanes:
     // 14.5 - k * y in the medium, exactly 0 above the surface.
-    const double k = static_cast<double>(gradient);
+    const double k = static_cast<double>(st.gradient);
     const double substep = static_cast<double>(ds);
     const Pair none = {};
 
@@ -74,20 +76,20 @@ void WaveModel::march_fronts(const ViewBounds& bounds) {
         for (float clock = static_cast<float>(t - 1); clock <= static_cast<float>(t); clock += ds) ++sub_steps;
 
         // Each radius measured afresh from the stored point of the step before.
-        const double* prev_x = front_x.step(t - 1);
-        const double* prev_y = front_y.step(t - 1);
+        const double* prev_x = st.front_x.step(t - 1);
+        const double* prev_y = st.front_y.step(t - 1);
         Pair r[kPairs] = {}, y[kPairs] = {};
         for (int i = 0; i < kRays; ++i) {
-            const double dx = prev_x[i] - source_x;
-            const double dy = prev_y[i] - source_y;
+            const double dx = prev_x[i] - st.source_x;
+            const double dy = prev_y[i] - st.source_y;
             r[i / kLanes][i % kLanes] = std::sqrt(dx * dx + dy * dy);
         }
 
         for (int n = 0; n < sub_steps; ++n) {
             for (int p = 0; p < kPairs; ++p) {
-                const Pair h = source_y + r[p] * sin_a[p];
-                const Pair law = 14.5 - k * h;
-                const Pair c = h > surface_level ? none : law;
+                const Pair h = st.source_y + r[p] * sin_a[p];
+                const Pair law = kSurfaceSpeed - k * h;
+                const Pair c = h > st.surface_level ? none : law;
                 const Pair dr = c * substep;
                 y[p] = h;
                 r[p] = r[p] + dr;
@@ -97,13 +99,13 @@ void WaveModel::march_fronts(const ViewBounds& bounds) {
         plot.set_layer(Layer::Fronts, static_cast<std::uint8_t>(t));
         for (int i = 0; i < kRays; ++i) {
             // 5. The height lags the abscissa by one sub-step.
-            front_y(i, t) = y[i / kLanes][i % kLanes];
-            front_x(i, t) = source_x + r[i / kLanes][i % kLanes] * cos_a[i / kLanes][i % kLanes];
+            st.front_y(i, t) = y[i / kLanes][i % kLanes];
+            st.front_x(i, t) = st.source_x + r[i / kLanes][i % kLanes] * cos_a[i / kLanes][i % kLanes];
 
             // 6. Beyond the limits: stored, not drawn, the rest of the step
             // abandoned; the rays after it keep their 0.
-            const double fy = front_y(i, t);
-            const double fx = front_x(i, t);
+            const double fy = st.front_y(i, t);
+            const double fx = st.front_x(i, t);
             if (fy > limit_top || fy < limit_bottom || fx > limit_right || fx < limit_left) break;
 
             // 7. Draw the point.
@@ -115,10 +117,10 @@ void WaveModel::march_fronts(const ViewBounds& bounds) {
 
     // 5. The deepest-point rule: steps 0..last_front, rays 0..71, stored
     // points beyond the limits included, uncomputed zeros harmless.
-    deepest_y = 0;
-    for (int t = 0; t <= last_front; ++t)
+    st.deepest_y = 0;
+    for (int t = 0; t <= st.last_front; ++t)
         for (int i = 0; i < kRays - 1; ++i)
-            if (front_y(i, t) < deepest_y) deepest_y = front_y(i, t);
+            if (st.front_y(i, t) < st.deepest_y) st.deepest_y = st.front_y(i, t);
 }
 
 }  // namespace diathlasi

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <stdexcept>
 
 #include "model/wave_model.h"
@@ -12,31 +11,29 @@ std::size_t FrontTable::index(int i, int t) {
     return static_cast<std::size_t>(t) * kRays + static_cast<std::size_t>(i);
 }
 
-void WaveModel::init_state() {
-    step_x = 1.0f / 5.0f;
-    pi_value = 4.0 * std::atan(1.0);
-    front_x.fill(0.0);
-    front_y.fill(0.0);
-    last_front = 28;
-    source_x = -50;
-    // The double product of the single-precision step: -50.100000746548176.
-    source_y = static_cast<double>(step_x) * -250.5;
-    surface_level = 0;
-}
-
-double WaveModel::wave_speed(double y) const {
-    double c = 14.5 - static_cast<double>(gradient) * y;
+double SimulationState::wave_speed(double y) const {
+    double c = kSurfaceSpeed - static_cast<double>(gradient) * y;
     // Exactly 0 above the surface: callers take it as "outside the medium".
     if (y > surface_level) c = 0;
     return c;
 }
 
-void WaveModel::set_gradient_from_setting(std::int16_t setting) {
-    gradient = static_cast<float>(setting) / 100.0f;
+void WaveModel::init_state(const Settings& settings) {
+    use_gradient_of(settings);
+    SimulationState& s = state_;
+    s.step_x = 1.0f / 5.0f;
+    s.pi_value = kPi;
+    s.front_x.fill(0.0);
+    s.front_y.fill(0.0);
+    s.last_front = kLastJoinedFront;
+    s.source_x = -50;
+    // The double product of the single-precision step: -50.100000746548176.
+    s.source_y = static_cast<double>(s.step_x) * -250.5;
+    s.surface_level = 0;
 }
 
-ViewBounds WaveModel::scale_plot() {
-    const std::int16_t s = controls().zoom_setting();
+ViewBounds WaveModel::scale_plot(const Settings& settings) {
+    const std::int16_t s = settings.zoom;
     // The products are 16-bit, as the scroll value is; the division single.
     ViewBounds b;
     b.left = static_cast<float>(static_cast<std::int16_t>(-100 * s)) / 20.0f;
@@ -47,8 +44,8 @@ ViewBounds WaveModel::scale_plot() {
     return b;
 }
 
-void WaveModel::paint_medium() {
-    const std::int16_t s = controls().zoom_setting();
+void WaveModel::paint_medium(const Settings& settings) {
+    const std::int16_t s = settings.zoom;
     // Twenty times the view on purpose: whatever the zoom, everything below
     // the surface line is covered and the band above it is left alone.
     const auto left = static_cast<float>(static_cast<std::int16_t>(-100 * s));
@@ -58,15 +55,15 @@ void WaveModel::paint_medium() {
     surface().fill_box(left, 0, right, bottom, kMediumColor);
 }
 
-void WaveModel::run_simulation() {
-    const ViewBounds bounds = scale_plot();
-    paint_medium();
-    init_state();
-    march_fronts(bounds);
+void WaveModel::run_simulation(const Settings& settings) {
+    const ViewBounds bounds = scale_plot(settings);
+    paint_medium(settings);
+    init_state(settings);
+    march_fronts(settings, bounds);
     join_fronts(true);
-    const double a = (-30 * pi_value) / 180;
-    trace_ray(source_x, source_y, a);
-    show_launch_direction(-30, a);
+    const double a = (kDefaultLaunchDegrees * state_.pi_value) / 180;
+    trace_ray(settings, state_.source_x, state_.source_y, a);
+    show_launch_direction(kDefaultLaunchDegrees, a);
 }
 
 }  // namespace diathlasi

@@ -4,7 +4,7 @@
 
 namespace diathlasi {
 
-App::App(Dialogs* dialogs, StartValues start) : dialogs_(dialogs), start_(start) {
+App::App(Dialogs* dialogs, Settings start) : dialogs_(dialogs), start_(start) {
     // Before the first window, so that every window is drawn with it.
     install_app_style();
     intro_ = std::make_unique<IntroWindow>([this] { start_simulation(); });

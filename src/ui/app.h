@@ -15,7 +15,7 @@ namespace diathlasi {
 class App {
 public:
     // `dialogs` replaces the main window's own modal dialogs when given.
-    explicit App(Dialogs* dialogs = nullptr, StartValues start = {});
+    explicit App(Dialogs* dialogs = nullptr, Settings start = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -26,14 +26,15 @@ public:
     // closed.
     MainWindow* main_window() const;
 
-    // Loads the main window when there is none (its Form_Load runs) and runs
-    // a simulation in it. What the intro window's Continue does.
+    // Makes the main window when there is none, its scroll bars at the start
+    // settings, and runs a simulation in it. What the intro window's Continue
+    // does.
     void start_simulation();
 
 private:
     WaveModel model_;
     Dialogs* dialogs_;
-    StartValues start_;
+    Settings start_;
     std::unique_ptr<IntroWindow> intro_;
     QPointer<MainWindow> main_;
 };

@@ -1,12 +1,9 @@
 #include "ui/form_geometry.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace diathlasi {
 
@@ -41,17 +38,6 @@ void cover_available_screen(QWidget& window) {
     window.resize(area.size().shrunkBy(m));
     // move() places the frame's top-left corner of a top-level window.
     window.move(area.topLeft());
-}
-
-void fit_label(QLabel& label, QSize design) {
-    const QFontMetrics metrics(label.font());
-    const QMargins chrome = label.contentsMargins();
-    int widest = 0;
-    for (const QString& word : label.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    const int width = std::max(design.width(), widest + chrome.left() + chrome.right() + 2 * label.margin() + 2);
-    const int height = std::max(design.height(), label.heightForWidth(width));
-    label.resize(width, height);
 }
 
 QFont button_font() {

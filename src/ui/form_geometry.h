@@ -7,7 +7,6 @@
 #include <QSize>
 #include <cmath>
 
-class QLabel;
 class QWidget;
 
 namespace diathlasi {
@@ -44,12 +43,6 @@ struct FormScale {
 // the window has been shown; before that the frame of another open window
 // stands in for it.
 void cover_available_screen(QWidget& window);
-
-// Gives a wrapping label its design size, or more where its text needs it:
-// the design sizes were made for a smaller font than a Greek sans-serif face,
-// and a setting label whose number is cut off teaches nothing. The label
-// grows to the right to fit its longest word and downward to fit its lines.
-void fit_label(QLabel& label, QSize design);
 
 // The buttons' font: a sans-serif face with Greek letters at 13.5 points.
 QFont button_font();

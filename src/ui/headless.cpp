@@ -2,52 +2,41 @@
 
 #include <ostream>
 
+#include "model/wave_model.h"
+#include "surface/core/scripted_dialogs.h"
 #include "surface/qt/picture_export.h"
 #include "ui/translated_texts.h"
 
 namespace diathlasi {
 
-ScriptedDialogs::ScriptedDialogs(std::vector<std::string> replies, std::ostream& notices)
-    : replies_(replies.begin(), replies.end()), notices_(notices) {}
-
-void ScriptedDialogs::show_notice(const std::string& text) { notices_ << "diathlasi: " << text << '\n'; }
-
-std::string ScriptedDialogs::ask_text(const std::string&, const std::string&) {
-    if (replies_.empty()) return {};
-    std::string reply = std::move(replies_.front());
-    replies_.pop_front();
-    return reply;
-}
-
 void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices) {
-    FixedControls controls(static_cast<std::int16_t>(lesson.gradient), static_cast<std::int16_t>(lesson.zoom));
-    ScriptedDialogs dialogs({}, notices);
+    // A prompt with no reply left ends as Cancel does.
+    ScriptedDialogs dialogs(ScriptedDialogs::WhenNoReply::Cancel);
+    dialogs.on_notice = [&notices](const std::string& text) { notices << "diathlasi: " << text << '\n'; };
     WaveModel model;
     model.set_texts(translated_model_texts());
-    model.attach(&surface, &controls, &dialogs);
-    model.set_gradient_from_setting(controls.gradient_setting());
-    model.run_simulation();
+    model.attach(&surface, &dialogs);
+    Settings settings = lesson.settings;
+    model.run_simulation(settings);
     // One reply per prompt: were a reply rejected, the prompt would get
-    // nothing next, which ends it as Cancel does.
+    // nothing next and end there.
     for (const auto& a : lesson.angles) {
-        ScriptedDialogs answer({a}, notices);
-        model.attach(&surface, &controls, &answer);
-        model.ask_launch_angle();
+        dialogs.reply(a);
+        model.ask_launch_angle(settings);
     }
-    model.attach(&surface, &controls, &dialogs);
     if (lesson.rezoom) {
-        controls.set_zoom_setting(static_cast<std::int16_t>(*lesson.rezoom));
-        model.redraw_plot();
+        settings.zoom = *lesson.rezoom;
+        model.redraw_plot(settings);
     }
-    model.attach(nullptr, nullptr, nullptr);
+    model.attach(nullptr, nullptr);
 }
 
 int run_export(const CommandLine& cl, std::ostream& err) {
     HeadlessLesson lesson;
-    lesson.gradient = cl.gradient.value_or(25);
-    lesson.zoom = cl.zoom.value_or(20);
+    if (cl.gradient) lesson.settings.gradient = static_cast<std::int16_t>(*cl.gradient);
+    if (cl.zoom) lesson.settings.zoom = static_cast<std::int16_t>(*cl.zoom);
     lesson.angles = cl.angles;
-    lesson.rezoom = cl.rezoom;
+    if (cl.rezoom) lesson.rezoom = static_cast<std::int16_t>(*cl.rezoom);
     PlotSurface surface;
     run_headless_lesson(lesson, surface, err);
 

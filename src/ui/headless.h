@@ -2,40 +2,26 @@
 // A whole lesson without windows: what Continue does, then the new-angle
 // button for each reply, then a zoom change; and writing the picture out.
 
-#include <deque>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "model/wave_model.h"
-#include "surface/core/interaction.h"
+#include "model/settings.h"
 #include "surface/core/plot_surface.h"
 #include "ui/command_line.h"
 
 namespace diathlasi {
 
-// Answers the prompts from a list and writes notices to a stream.
-class ScriptedDialogs : public Dialogs {
-public:
-    ScriptedDialogs(std::vector<std::string> replies, std::ostream& notices);
-    void show_notice(const std::string& text) override;
-    // The next reply; an empty one (as Cancel) when the list is used up.
-    std::string ask_text(const std::string& prompt, const std::string& default_text) override;
-
-private:
-    std::deque<std::string> replies_;
-    std::ostream& notices_;
-};
-
 struct HeadlessLesson {
-    int gradient = 25;
-    int zoom = 20;
-    std::vector<std::string> angles;
-    std::optional<int> rezoom;
+    Settings settings;
+    std::vector<std::string> angles;  // replies to the new-angle prompt, one prompt each
+    std::optional<std::int16_t> rezoom;
 };
 
-// Runs the lesson on `surface` with a model of its own.
+// Runs the lesson on `surface` with a model of its own; the model's notices
+// go to `notices`, a line each.
 void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices);
 
 // --export: runs the lesson and writes the file. Needs a QGuiApplication.

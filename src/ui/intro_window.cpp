@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "ui/labels.h"
+
 namespace diathlasi {
 
 const char* const kIntroText = QT_TRANSLATE_NOOP(
@@ -15,20 +17,6 @@ const char* const kIntroText = QT_TRANSLATE_NOOP(
     "πολλά στρώματα πάχους dψ και ότι ένα στρώμα σε βάθος ψ+dψ, η ταχύτητα "
     "του κύματος είναι c+dc, όπου c η ταχύτητα σε βάθος ψ. Ένα ερώτημα: αν "
     "η ακτίνα ενός κύματος ξεκινά με κλίση μηδέν πώς θα συνεχιστεί;");
-
-namespace {
-
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-}  // namespace
 
 void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -60,27 +48,20 @@ IntroWindow::IntroWindow(std::function<void()> start_simulation) : start_simulat
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
 
-    Label1 = make_label(this, "Label1", tr(kIntroText), twips_rect(120, 240, 7575, 3015));
-    Label1->setFont(button_font());
-    QPalette green = Label1->palette();
-    green.setColor(QPalette::Window, QColor(192, 255, 192));
-    Label1->setPalette(green);
-    Label1->setAutoFillBackground(true);
-
+    // The design sizes hold; a caption that needs more room gets it.
+    Label1 = make_label(this, "Label1", tr(kIntroText), twips_rect(120, 240, 7575, 3015),
+                        QColor(192, 255, 192), button_font());
     Label4 = make_label(this, "Label4", tr("Διάθλαση, έκδοση %1").arg(QStringLiteral(DIATHLASI_VERSION)),
                         twips_rect(7800, 840, 1335, 735));
-
-    Label2 = make_label(this, "Label2", tr("Πηγή κυμάτων"), twips_rect(3720, 4920, 2295, 855));
-    Label2->setFont(button_font());
-    Label3 = make_label(this, "Label3", tr("Αρχική διεύθυνση"), twips_rect(1200, 3720, 1815, 735));
-    Label3->setFont(button_font());
+    // The two captions of the picture let the window show through.
+    Label2 = make_label(this, "Label2", tr("Πηγή κυμάτων"), twips_rect(3720, 4920, 2295, 855), QColor(),
+                        button_font());
+    Label3 = make_label(this, "Label3", tr("Αρχική διεύθυνση"), twips_rect(1200, 3720, 1815, 735), QColor(),
+                        button_font());
 
     Shape1 = new ShapeControl(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(twips_rect(360, 3960, 375, 375));
-
-    // The design sizes hold; a caption that needs more room gets it.
-    for (QLabel* label : {Label1, Label4, Label2, Label3}) fit_label(*label, label->size());
 
     const QColor red(255, 0, 0);
     for (LineControl* arrow : {&Line2, &Line3, &Line4}) {

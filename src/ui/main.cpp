@@ -77,9 +77,9 @@ int open_windows(int argc, char** argv, const diathlasi::CommandLine& cl, std::u
     const std::unique_ptr<QTranslator> installed = diathlasi::install_translation(std::move(translation));
     set_identity();
 
-    diathlasi::StartValues start;
-    start.gradient = cl.gradient.value_or(start.gradient);
-    start.zoom = cl.zoom.value_or(start.zoom);
+    diathlasi::Settings start;
+    if (cl.gradient) start.gradient = static_cast<std::int16_t>(*cl.gradient);
+    if (cl.zoom) start.zoom = static_cast<std::int16_t>(*cl.zoom);
     diathlasi::App program(nullptr, start);
     program.intro().show();
     return QApplication::exec();

@@ -2,14 +2,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <algorithm>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "surface/core/format.h"
 #include "surface/qt/front_replay.h"
+#include "surface/qt/plot_widget.h"
 #include "ui/form_geometry.h"
+#include "ui/labels.h"
 #include "ui/translated_texts.h"
 #include "ui/wrap_button.h"
 
@@ -19,34 +25,42 @@ namespace {
 
 // Design places, in twips from the client area's top-left corner.
 constexpr QRect kClientDesign = twips_rect(0, 0, 8055, 5115);
-constexpr QRect kPicturaDesign = twips_rect(120, 120, 6135, 5535);
-constexpr QRect kKymatosynDesign = twips_rect(6720, 2040, 375, 1815);
-constexpr QRect kApomakrinsiDesign = twips_rect(6360, 240, 1935, 255);
-constexpr QRect kXanaDesign = twips_rect(6360, 480, 2175, 1215);
-constexpr QRect kCommand1Design = twips_rect(4920, 480, 1455, 855);
-constexpr QRect kLabel2Design = twips_rect(6600, 4080, 975, 735);
-constexpr QRect kLabel1Design = twips_rect(8280, 120, 1575, 495);
+constexpr QRect kPlotDesign = twips_rect(120, 120, 6135, 5535);
+constexpr QRect kGradientBarDesign = twips_rect(6720, 2040, 375, 1815);
+constexpr QRect kZoomBarDesign = twips_rect(6360, 240, 1935, 255);
+constexpr QRect kNewAngleButtonDesign = twips_rect(6360, 480, 2175, 1215);
+constexpr QRect kEndButtonDesign = twips_rect(4920, 480, 1455, 855);
+constexpr QRect kGradientLabelDesign = twips_rect(6600, 4080, 975, 735);
+constexpr QRect kZoomLabelDesign = twips_rect(8280, 120, 1575, 495);
 
 // The settings' left edge, as a single-precision percentage of the width.
 constexpr float kSettingsLeft = 70.9f;
 
-QLabel* make_label(QWidget* parent, const char* name, const QRect& place, const QColor& background) {
-    auto* label = new QLabel(QString::fromLatin1(name), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, background);
-    label->setPalette(p);
-    label->setAutoFillBackground(true);
-    return label;
-}
+// A setting's scroll bar. QScrollBar inverts the keys of QAbstractSlider so
+// that Down moves a vertical bar's thumb down, toward its larger values; on
+// a horizontal bar the same inversion turns the arrows against the thumb
+// (Right lowers the value and moves the thumb left). A horizontal bar here
+// takes its keys uninverted: Right and Up raise the value, as the thumb
+// moves. The mouse wheel keeps the scroll bar's own direction.
+class SettingBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (orientation() != Qt::Horizontal) {
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        setInvertedControls(false);
+        QScrollBar::keyPressEvent(event);
+        setInvertedControls(true);
+    }
+};
 
 QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation orientation, const QRect& place,
                             int minimum, int maximum, int value) {
-    auto* bar = new QScrollBar(orientation, parent);
+    auto* bar = new SettingBar(orientation, parent);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setGeometry(place);
     bar->setRange(minimum, maximum);
@@ -57,6 +71,13 @@ QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation o
     // the trough and keys count at once.
     bar->setTracking(false);
     return bar;
+}
+
+QPushButton* make_button(QPushButton* button, const char* name, const QRect& place) {
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFont(button_font());
+    return button;
 }
 
 QString number(double value, const char* format) { return QString::fromStdString(format_number(value, format)); }
@@ -70,27 +91,37 @@ void set_caption(QLabel* label, const std::string& text, const QRect& design) {
 
 // The numbers keep the one format whatever the language; only the words
 // around them are translated.
-std::string gradient_label_text(float gradient) {
+std::string gradient_label_text(const Settings& settings) {
     return QCoreApplication::translate("diathlasi::MainWindow", "συντελεστής για ταχύτητα =%1")
-        .arg(number(gradient, "0.00"))
+        .arg(number(settings.gradient_value(), "0.00"))
         .toStdString();
 }
 
-std::string zoom_label_text(std::int16_t zoom) {
+std::string zoom_label_text(const Settings& settings) {
     //: The zoom factor; the X stands for "times".
     return QCoreApplication::translate("diathlasi::MainWindow", "κλίμακα Χ %1")
-        .arg(number(static_cast<float>(zoom) / 20.0f, "0"))
+        .arg(number(static_cast<float>(settings.zoom) / 20.0f, "0"))
         .toStdString();
 }
 
-std::string cursor_readout_text(double x, double y, const WaveModel& model) {
-    if (y > model.surface_level) {
+std::string cursor_readout_text(double x, double y, const SimulationState& state) {
+    if (y > state.surface_level) {
         return QCoreApplication::translate("diathlasi::MainWindow", "x = %1  πάνω από την επιφάνεια")
             .arg(number(x, "0.0"))
             .toStdString();
     }
+    const double speed = state.wave_speed(y);
+    const QString depth = number(state.surface_level - y, "0.0");
+    // With a negative gradient the law runs to zero and below deep down: no
+    // wave travels there, and a negative speed would teach nothing.
+    if (speed <= 0) {
+        return QCoreApplication::translate("diathlasi::MainWindow",
+                                           "x = %1  βάθος = %2  εδώ το μοντέλο δεν ισχύει (ταχύτητα ≤ 0)")
+            .arg(number(x, "0.0"), depth)
+            .toStdString();
+    }
     return QCoreApplication::translate("diathlasi::MainWindow", "x = %1  βάθος = %2  ταχύτητα = %3")
-        .arg(number(x, "0.0"), number(model.surface_level - y, "0.0"), number(model.wave_speed(y), "0.0"))
+        .arg(number(x, "0.0"), depth, number(speed, "0.0"))
         .toStdString();
 }
 
@@ -102,16 +133,16 @@ MainLayout main_layout(QSize client) {
     const double left = kSettingsLeft;
 
     MainLayout l;
-    l.pictura = QRect(kPicturaDesign.left(), y(100), qRound(scale.width_px(70)), qRound(scale.height_px(100)));
-    l.kymatosyn = QRect(QPoint(x(left), y(62)), kKymatosynDesign.size());
-    l.Label2 = QRect(QPoint(x(left), y(73)), kLabel2Design.size());
-    l.Label1 = QRect(QPoint(x(left), y(99)), kLabel1Design.size());
+    l.plot = QRect(kPlotDesign.left(), y(100), qRound(scale.width_px(70)), qRound(scale.height_px(100)));
+    l.gradient_bar = QRect(QPoint(x(left), y(62)), kGradientBarDesign.size());
+    l.gradient_label = QRect(QPoint(x(left), y(73)), kGradientLabelDesign.size());
+    l.zoom_label = QRect(QPoint(x(left), y(99)), kZoomLabelDesign.size());
     const int readout_left = x(left);
     l.cursor_readout = QRect(readout_left, y(45), std::max(client.width() - readout_left - 8, 1), 60);
     return l;
 }
 
-MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
+MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     : end_action([] { QCoreApplication::exit(0); }), model_(model), own_dialogs_(this) {
     setObjectName(QStringLiteral("seismoi"));
     setWindowTitle(tr("ΔΙΑΘΛΑΣΗ ΣΕ ΜΕΤΑΒΛΗΤΟ "));
@@ -123,76 +154,75 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, StartValues start)
     setAutoFillBackground(true);
 
     // The plot area first, so that it lies below everything made after it.
-    pictura = new PlotWidget(this);
-    pictura->setObjectName(QStringLiteral("pictura"));
-    pictura->setGeometry(kPicturaDesign);
+    plot_ = new PlotWidget(this);
+    plot_->setObjectName(QStringLiteral("pictura"));
+    plot_->setGeometry(kPlotDesign);
 
-    kymatosyn = make_scroll_bar(this, "kymatosyn", Qt::Vertical, kKymatosynDesign, -10, 30, start.gradient);
-    apomakrinsi = make_scroll_bar(this, "apomakrinsi", Qt::Horizontal, kApomakrinsiDesign, 1, 100, start.zoom);
+    gradient_bar_ = make_scroll_bar(this, "kymatosyn", Qt::Vertical, kGradientBarDesign, kGradientSettingMin,
+                                    kGradientSettingMax, start.gradient);
+    zoom_bar_ = make_scroll_bar(this, "apomakrinsi", Qt::Horizontal, kZoomBarDesign, kZoomSettingMin,
+                                kZoomSettingMax, start.zoom);
 
-    xana = new WrapButton(tr("Δώσε νέα τιμή για αρχική κλίση"), this);
-    xana->setObjectName(QStringLiteral("xana"));
-    xana->setGeometry(kXanaDesign);
-    xana->setFont(button_font());
+    new_angle_button_ =
+        make_button(new WrapButton(tr("Δώσε νέα τιμή για αρχική κλίση"), this), "xana", kNewAngleButtonDesign);
+    end_button_ = make_button(new QPushButton(tr("ΤΕΛΟΣ"), this), "Command1", kEndButtonDesign);
 
-    Command1 = new QPushButton(tr("ΤΕΛΟΣ"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(kCommand1Design);
-    Command1->setFont(button_font());
-
-    Label2 = make_label(this, "Label2", kLabel2Design, QApplication::palette().color(QPalette::Button));
-    Label1 = make_label(this, "Label1", kLabel1Design, Qt::white);
-    cursor_readout = make_label(this, "cursor_readout", QRect(), Qt::white);
-    replay = new FrontReplay(pictura);
-    cursor_readout->clear();
+    // Until the settings are shown the labels carry their form names.
+    gradient_label_ = make_label(this, "Label2", QStringLiteral("Label2"), kGradientLabelDesign,
+                                 QApplication::palette().color(QPalette::Button));
+    zoom_label_ = make_label(this, "Label1", QStringLiteral("Label1"), kZoomLabelDesign, Qt::white);
+    cursor_readout_ = make_label(this, "cursor_readout", QString(), QRect(), Qt::white);
+    replay_ = new FrontReplay(plot_);
+    replay_->setObjectName(QStringLiteral("replay"));
 
     // Keyboard use: the settings first, then the buttons. Arrows and Page
-    // Up/Down move a focused scroll bar as the mouse does; Enter presses a
-    // focused button.
-    kymatosyn->setFocusPolicy(Qt::StrongFocus);
-    apomakrinsi->setFocusPolicy(Qt::StrongFocus);
-    kymatosyn->setToolTip(tr("Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)"));
-    apomakrinsi->setToolTip(tr("Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει"));
-    for (QPushButton* b : {xana, Command1}) {
+    // Up/Down move a focused scroll bar the way its thumb moves; Enter
+    // presses a focused button.
+    gradient_bar_->setFocusPolicy(Qt::StrongFocus);
+    zoom_bar_->setFocusPolicy(Qt::StrongFocus);
+    gradient_bar_->setToolTip(tr("Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)"));
+    zoom_bar_->setToolTip(tr("Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει"));
+    for (QPushButton* b : {new_angle_button_, end_button_}) {
         b->setFocusPolicy(Qt::StrongFocus);
         b->setAutoDefault(true);
     }
-    setTabOrder(kymatosyn, apomakrinsi);
-    setTabOrder(apomakrinsi, xana);
-    setTabOrder(xana, Command1);
+    setTabOrder(gradient_bar_, zoom_bar_);
+    setTabOrder(zoom_bar_, new_angle_button_);
+    setTabOrder(new_angle_button_, end_button_);
 
     // The point under the pointer, read off beside the plot; nothing is drawn.
-    pictura->setMouseTracking(true);
-    pictura->installEventFilter(this);
+    plot_->setMouseTracking(true);
+    plot_->installEventFilter(this);
 
     // At full screen these three keep their design places over the top of
     // the plot area; they stay on top of it to stay usable.
-    apomakrinsi->raise();
-    xana->raise();
-    Command1->raise();
+    zoom_bar_->raise();
+    new_angle_button_->raise();
+    end_button_->raise();
 
-    connect(kymatosyn, &QScrollBar::valueChanged, this, [this] { kymatosyn_Change(); });
-    connect(apomakrinsi, &QScrollBar::valueChanged, this, [this] { apomakrinsi_Change(); });
-    connect(xana, &QPushButton::clicked, this, [this] { xana_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(gradient_bar_, &QScrollBar::valueChanged, this, [this] { gradient_changed(); });
+    connect(zoom_bar_, &QScrollBar::valueChanged, this, [this] { zoom_changed(); });
+    connect(new_angle_button_, &QPushButton::clicked, this, [this] { new_angle_clicked(); });
+    connect(end_button_, &QPushButton::clicked, this, [this] { end_clicked(); });
 
     // The model speaks in the window's language: its labels, notices and prompt.
     model_.set_texts(translated_model_texts());
-    model_.attach(&pictura->surface(), this, dialogs ? dialogs : &own_dialogs_);
-    Form_Load();
+    model_.attach(&plot_->surface(), dialogs ? dialogs : &own_dialogs_);
+    show_gradient_label();
+    show_zoom_label();
 }
 
-MainWindow::~MainWindow() { model_.attach(nullptr, nullptr, nullptr); }
+MainWindow::~MainWindow() { model_.attach(nullptr, nullptr); }
 
-std::int16_t MainWindow::gradient_setting() const { return static_cast<std::int16_t>(kymatosyn->value()); }
-
-std::int16_t MainWindow::zoom_setting() const { return static_cast<std::int16_t>(apomakrinsi->value()); }
-
-void MainWindow::Form_Load() {
-    model_.set_gradient_from_setting(gradient_setting());
-    set_caption(Label2, gradient_label_text(model_.gradient), kLabel2Design);
-    set_caption(Label1, zoom_label_text(zoom_setting()), kLabel1Design);
+Settings MainWindow::settings() const {
+    return Settings{static_cast<std::int16_t>(gradient_bar_->value()), static_cast<std::int16_t>(zoom_bar_->value())};
 }
+
+void MainWindow::show_gradient_label() {
+    set_caption(gradient_label_, gradient_label_text(settings()), kGradientLabelDesign);
+}
+
+void MainWindow::show_zoom_label() { set_caption(zoom_label_, zoom_label_text(settings()), kZoomLabelDesign); }
 
 void MainWindow::start_simulation() {
     cover_available_screen(*this);
@@ -205,56 +235,55 @@ void MainWindow::start_simulation() {
     apply_layout(main_layout(size()));
     // The plot area repaints from its picture, so it keeps its image when
     // covered; there is nothing to switch on for that.
-    model_.run_simulation();
+    model_.run_simulation(settings());
 }
 
 void MainWindow::apply_layout(const MainLayout& layout) {
-    pictura->setGeometry(layout.pictura);
-    kymatosyn->setGeometry(layout.kymatosyn);
-    Label2->setGeometry(layout.Label2);
-    Label1->setGeometry(layout.Label1);
-    fit_label(*Label2, layout.Label2.size());
-    fit_label(*Label1, layout.Label1.size());
-    cursor_readout->setGeometry(layout.cursor_readout);
+    plot_->setGeometry(layout.plot);
+    gradient_bar_->setGeometry(layout.gradient_bar);
+    gradient_label_->setGeometry(layout.gradient_label);
+    zoom_label_->setGeometry(layout.zoom_label);
+    fit_label(*gradient_label_, layout.gradient_label.size());
+    fit_label(*zoom_label_, layout.zoom_label.size());
+    cursor_readout_->setGeometry(layout.cursor_readout);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pictura) {
+    if (watched == plot_) {
         if (event->type() == QEvent::MouseMove) {
             const QPointF p = static_cast<QMouseEvent*>(event)->position();
-            const Scale& s = pictura->surface().scale();
-            const double x = s.left + p.x() / std::max(pictura->width(), 1) * s.width;
-            const double y = s.top + p.y() / std::max(pictura->height(), 1) * s.height;
-            cursor_readout->setText(QString::fromStdString(cursor_readout_text(x, y, model_)));
+            const Scale& s = plot_->surface().scale();
+            const double x = s.left + p.x() / std::max(plot_->width(), 1) * s.width;
+            const double y = s.top + p.y() / std::max(plot_->height(), 1) * s.height;
+            cursor_readout_->setText(QString::fromStdString(cursor_readout_text(x, y, model_.state())));
         } else if (event->type() == QEvent::Leave) {
-            cursor_readout->clear();
+            cursor_readout_->clear();
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::kymatosyn_Change() {
-    replay->stop();  // a replay shows the old picture; the new one is drawn in full
-    model_.set_gradient_from_setting(gradient_setting());
-    set_caption(Label2, gradient_label_text(model_.gradient), kLabel2Design);
+void MainWindow::gradient_changed() {
+    replay_->stop();  // a replay shows the old picture; the new one is drawn in full
+    show_gradient_label();
     // A fresh picture: the old one would only lie hidden under the medium,
     // and the band above the surface would keep the old corner label.
-    pictura->surface().clear();
+    plot_->surface().clear();
     start_simulation();
 }
 
-void MainWindow::apomakrinsi_Change() {
-    replay->stop();
-    set_caption(Label1, zoom_label_text(zoom_setting()), kLabel1Design);
-    model_.redraw_plot();
+void MainWindow::zoom_changed() {
+    replay_->stop();
+    show_zoom_label();
+    model_.redraw_plot(settings());
 }
 
-void MainWindow::xana_Click() {
-    replay->stop();
-    model_.ask_launch_angle();
+void MainWindow::new_angle_clicked() {
+    replay_->stop();
+    model_.ask_launch_angle(settings());
 }
 
-void MainWindow::Command1_Click() {
+void MainWindow::end_clicked() {
     if (end_action) end_action();
 }
 

@@ -1,69 +1,63 @@
 #pragma once
 // The simulation window: the plot area, the gradient and zoom scroll bars
 // with their labels, the new-angle button and the End button. It draws
-// nothing itself; the wave model draws on the plot area.
+// nothing itself; the wave model draws on the plot area, run with the
+// settings the scroll bars show.
+//
+// The widgets are private. Each has the object name of the form it comes
+// from (pictura, kymatosyn, apomakrinsi, xana, Command1, Label2, Label1),
+// by which tests and accessibility tools find it.
 
-#include <QLabel>
-#include <QPushButton>
 #include <QRect>
-#include <QScrollBar>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "model/settings.h"
 #include "model/wave_model.h"
-#include "surface/core/interaction.h"
-#include "surface/qt/plot_widget.h"
 #include "surface/qt/qt_dialogs.h"
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
 
 namespace diathlasi {
 
 class FrontReplay;
+class PlotWidget;
 
 // The texts of the two setting labels.
-std::string gradient_label_text(float gradient);
-std::string zoom_label_text(std::int16_t zoom);
+std::string gradient_label_text(const Settings& settings);
+std::string zoom_label_text(const Settings& settings);
 
-// Where start_simulation puts the plot area, the gradient scroll bar and the
-// two labels, in pixels, for a client area of the given size.
-// The scroll bars' values when the window is made: the design values, or
-// those asked for on the command line.
-struct StartValues {
-    int gradient = 25;
-    int zoom = 20;
-};
-
+// Where start_simulation puts the plot area, the gradient scroll bar, the
+// two labels and the pointer readout, in pixels, for a client area of the
+// given size.
 struct MainLayout {
-    QRect pictura, kymatosyn, Label2, Label1;
+    QRect plot, gradient_bar, gradient_label, zoom_label;
     QRect cursor_readout;  // right of the plot, below the gradient scroll bar
 };
 MainLayout main_layout(QSize client);
 
 // What the line beside the plot says about the point under the pointer, in
-// plot units: where it is, how deep, and the wave speed there.
-std::string cursor_readout_text(double x, double y, const WaveModel& model);
+// plot units: where it is, how deep, and the wave speed there. Where the
+// speed law gives no positive speed it says that the model does not hold.
+std::string cursor_readout_text(double x, double y, const SimulationState& state);
 
-class MainWindow : public QWidget, public Controls {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // The model outlives the window and is attached to it while the window
-    // lives. `dialogs` replaces the window's own modal dialogs when given.
-    explicit MainWindow(WaveModel& model, Dialogs* dialogs = nullptr, StartValues start = {});
+    // lives. `dialogs` replaces the window's own modal dialogs when given;
+    // `start` is where the scroll bars stand at first.
+    explicit MainWindow(WaveModel& model, Dialogs* dialogs = nullptr, Settings start = {});
     ~MainWindow() override;
 
-    // Controls: the model reads the two settings from the scroll bars.
-    std::int16_t gradient_setting() const override;
-    std::int16_t zoom_setting() const override;
+    // The settings as the scroll bars stand: what the model runs with.
+    Settings settings() const;
 
     // Lays the window out over the screen and runs a whole simulation.
     void start_simulation();
-
-    void Form_Load();
-    void kymatosyn_Change();
-    void apomakrinsi_Change();
-    void xana_Click();
-    void Command1_Click();
 
     // What the End button does; it ends the program unless replaced.
     std::function<void()> end_action;
@@ -72,26 +66,34 @@ public:
     // and a later start needs a new window.
     bool closed() const { return closed_; }
 
-    PlotWidget* pictura;
-    QScrollBar* kymatosyn;
-    QScrollBar* apomakrinsi;
-    QPushButton* xana;
-    QPushButton* Command1;
-    QLabel* Label2;
-    QLabel* Label1;
-    QLabel* cursor_readout;
-    FrontReplay* replay;  // "Κίνηση μετώπων" on the plot
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The handlers of the scroll bars and buttons.
+    void gradient_changed();
+    void zoom_changed();
+    void new_angle_clicked();
+    void end_clicked();
+
+    void show_gradient_label();
+    void show_zoom_label();
     void apply_layout(const MainLayout& layout);
 
     WaveModel& model_;
     QtDialogs own_dialogs_;
     bool closed_ = false;
+
+    PlotWidget* plot_;
+    QScrollBar* gradient_bar_;
+    QScrollBar* zoom_bar_;
+    QPushButton* new_angle_button_;
+    QPushButton* end_button_;
+    QLabel* gradient_label_;
+    QLabel* zoom_label_;
+    QLabel* cursor_readout_;
+    FrontReplay* replay_;  // "Κίνηση μετώπων" on the plot
 };
 
 }  // namespace diathlasi

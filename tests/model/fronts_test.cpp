@@ -31,7 +31,7 @@ std::ostream& operator<<(std::ostream& os, const Seg& s) {
 }
 
 Seg seg_of(const DrawOp& op) { return {op.x1, op.y1, op.x2, op.y2}; }
-Seg seg_between(const WaveModel& m, int i, int t) {
+Seg seg_between(const SimulationState& m, int i, int t) {
     return {static_cast<float>(m.front_x(i, t)), static_cast<float>(m.front_y(i, t)),
             static_cast<float>(m.front_x(i + 1, t)), static_cast<float>(m.front_y(i + 1, t))};
 }
@@ -44,7 +44,7 @@ std::vector<Seg> lines_of(const Picture& p) {
 
 // Fills step t of a hand-made table with a closed ring of radius rad around
 // the source: every coordinate non-zero.
-void fill_ring(WaveModel& m, int t, double rad) {
+void fill_ring(SimulationState& m, int t, double rad) {
     for (int i = 0; i < kRays; ++i) {
         const double a = ((-5 * i) * m.pi_value) / 180;
         m.front_x(i, t) = m.source_x + rad * std::cos(a);
@@ -53,7 +53,7 @@ void fill_ring(WaveModel& m, int t, double rad) {
 }
 
 // The first ray of step t beyond the default march limits (zoom 20), or -1.
-int first_beyond_zoom20(const WaveModel& m, int t) {
+int first_beyond_zoom20(const SimulationState& m, int t) {
     for (int i = 0; i < kRays; ++i) {
         const double x = m.front_x(i, t), y = m.front_y(i, t);
         if (x < -800 || x > 800 || y < -1200 || y > 400) return i;
@@ -61,22 +61,28 @@ int first_beyond_zoom20(const WaveModel& m, int t) {
     return -1;
 }
 
-// A rig whose tables are hand-made: the state reset, nothing marched.
+// Front tables made by hand: `m` starts as the state a run resets, nothing
+// marched; join() starts the rig's model from it and joins the fronts.
 class HandMadeTable : public ::testing::Test {
 protected:
     void SetUp() override {
         rig.start();
         rig.plot.clear();
+        m = rig.state();
     }
-    ModelRig rig{25, 20};
-    WaveModel& m = rig.model;
+    void join(bool after_march) {
+        rig.restart_from(m);
+        rig.model.join_fronts(after_march);
+    }
+    ModelRig rig{{25, 20}};
+    SimulationState m;
 };
 
 // ---------------------------------------------------------------------------
 // The front lines after a march.
 
 TEST(JoinAfterMarch, GradientZeroJoinsEveryRayOfSteps0To28) {
-    ModelRig rig(0, 20);
+    ModelRig rig({0, 20});
     rig.march();
     const std::size_t before = rig.picture().size();
     rig.model.join_fronts(true);
@@ -84,20 +90,21 @@ TEST(JoinAfterMarch, GradientZeroJoinsEveryRayOfSteps0To28) {
     ASSERT_EQ(lines.size(), 29u * 72u);
     std::size_t k = 0;
     for (int t = 0; t <= 28; ++t)
-        for (int i = 0; i <= 71; ++i) EXPECT_EQ(lines[k++], seg_between(rig.model, i, t)) << "ray " << i << " step " << t;
-    EXPECT_TRUE(rig.dialogs.notices.empty());
+        for (int i = 0; i <= 71; ++i)
+            EXPECT_EQ(lines[k++], seg_between(rig.state(), i, t)) << "ray " << i << " step " << t;
+    EXPECT_TRUE(rig.dialogs.notices().empty());
     EXPECT_EQ(count_ops(rig.picture(), OpKind::Text), 29u);
     // The pass adds only lines and labels.
     EXPECT_EQ(rig.picture().size() - before, 29u * 72u + 29u);
 }
 
 TEST(JoinAfterMarch, DefaultsLeaveGapsWhereTheMarchStopped) {
-    ModelRig rig(25, 20);
+    ModelRig rig({25, 20});
     rig.march();
     rig.plot.clear();
     rig.model.join_fronts(true);
-    const WaveModel& m = rig.model;
-    EXPECT_TRUE(rig.dialogs.notices.empty());
+    const SimulationState& m = rig.state();
+    EXPECT_TRUE(rig.dialogs.notices().empty());
 
     // Lines per step: all 72 for complete steps; up to the abandoned ray
     // (whose stored, undrawn point is joined to its neighbour) otherwise.
@@ -124,11 +131,11 @@ TEST(JoinAfterMarch, DefaultsLeaveGapsWhereTheMarchStopped) {
 
 TEST(JoinAfterMarch, NoJoinsAfterStep28) {
     // Steps 29..31 of the defaults hold computed rays, none of them joined.
-    ModelRig rig(25, 20);
+    ModelRig rig({25, 20});
     rig.march();
     rig.plot.clear();
     rig.model.join_fronts(true);
-    const WaveModel& m = rig.model;
+    const SimulationState& m = rig.state();
     ASSERT_NE(m.front_x(1, 29), 0.0);
     for (const Seg& s : lines_of(rig.picture()))
         for (int t = 29; t <= 50; ++t)
@@ -142,7 +149,7 @@ TEST_F(HandMadeTable, MissingPointLeavesOutBothItsSegments) {
     fill_ring(m, 5, 10);
     m.front_x(7, 5) = 0;   // a missing point
     m.front_y(20, 5) = 0;  // a computed height that is exactly 0 counts alike
-    m.join_fronts(false);
+    join(false);
     std::vector<Seg> expected;
     for (int i = 0; i <= 71; ++i)
         if (i != 6 && i != 7 && i != 19 && i != 20) expected.push_back(seg_between(m, i, 5));
@@ -163,11 +170,12 @@ TEST_F(HandMadeTable, GapAtEitherEndOfTheRing) {
         {36, false, {35, 36}},
     };
     for (const Case& c : cases) {
+        rig.start();
         rig.plot.clear();
-        m.init_state();
+        m = rig.state();
         fill_ring(m, 2, 25);
         (c.x ? m.front_x(c.ray, 2) : m.front_y(c.ray, 2)) = 0;
-        m.join_fronts(false);
+        join(false);
         std::vector<Seg> expected;
         for (int i = 0; i <= 71; ++i) {
             bool out = false;
@@ -180,7 +188,7 @@ TEST_F(HandMadeTable, GapAtEitherEndOfTheRing) {
 
 TEST_F(HandMadeTable, OnlySteps0To28AreJoined) {
     for (int t = 0; t <= 50; ++t) fill_ring(m, t, 5 + t);
-    m.join_fronts(false);
+    join(false);
     const std::vector<Seg> lines = lines_of(rig.picture());
     ASSERT_EQ(lines.size(), 29u * 72u);
     EXPECT_EQ(lines.back(), seg_between(m, 71, 28));
@@ -191,7 +199,7 @@ TEST_F(HandMadeTable, TheLineStyleAndWidthInForceAreUsed) {
     rig.plot.set_line_style(LineStyle::Dotted);
     rig.plot.set_line_width(3);
     rig.plot.set_font_size(14);
-    m.join_fronts(true);
+    join(true);
     const auto lines = foreground_ops(rig.picture(), OpKind::Line);
     ASSERT_EQ(lines.size(), 72u);
     for (const DrawOp& op : lines) {
@@ -208,7 +216,7 @@ TEST_F(HandMadeTable, TheLineStyleAndWidthInForceAreUsed) {
     rig.plot.clear();
     rig.plot.set_line_style(LineStyle::Dashed);
     rig.plot.set_line_width(1);
-    m.join_fronts(false);
+    join(false);
     for (const DrawOp& op : foreground_ops(rig.picture(), OpKind::Line)) {
         EXPECT_EQ(op.style, LineStyle::Dashed);
         EXPECT_EQ(op.width, 1);
@@ -236,17 +244,17 @@ TEST_F(HandMadeTable, StrangeValueThreshold) {
         {10, 7, 0.2999999, nullptr},
     };
     for (const Case& c : cases) {
-        m.init_state();
-        rig.dialogs.notices.clear();
+        rig.start();
+        m = rig.state();
         m.front_y(c.ray, c.step) = c.height;
         for (bool after_march : {true, false}) {
-            rig.dialogs.notices.clear();
-            m.join_fronts(after_march);
+            rig.dialogs.clear_notices();
+            join(after_march);
             if (c.notice) {
-                ASSERT_EQ(rig.dialogs.notices.size(), 1u) << c.height;
-                EXPECT_EQ(rig.dialogs.notices[0], c.notice);
+                ASSERT_EQ(rig.dialogs.notices().size(), 1u) << c.height;
+                EXPECT_EQ(rig.dialogs.notices()[0], c.notice);
             } else {
-                EXPECT_TRUE(rig.dialogs.notices.empty()) << c.height << " ray " << c.ray << " step " << c.step;
+                EXPECT_TRUE(rig.dialogs.notices().empty()) << c.height << " ray " << c.ray << " step " << c.step;
             }
         }
     }
@@ -260,10 +268,10 @@ TEST_F(HandMadeTable, NoticeComesBeforeThePointsSegmentAndThePassGoesOn) {
     rig.dialogs.on_notice = [&](const std::string&) {
         lines_when_open.push_back(foreground_ops(rig.picture(), OpKind::Line).size());
     };
-    m.join_fronts(false);
-    ASSERT_EQ(rig.dialogs.notices.size(), 2u);
-    EXPECT_EQ(rig.dialogs.notices[0], "παράξενη τιμή = 0.35i = 5t = 3");
-    EXPECT_EQ(rig.dialogs.notices[1], "παράξενη τιμή = 0.31i = 9t = 3");
+    join(false);
+    ASSERT_EQ(rig.dialogs.notices().size(), 2u);
+    EXPECT_EQ(rig.dialogs.notices()[0], "παράξενη τιμή = 0.35i = 5t = 3");
+    EXPECT_EQ(rig.dialogs.notices()[1], "παράξενη τιμή = 0.31i = 9t = 3");
     // Each notice opens before the segment from its point; afterwards that
     // segment and the rest of the step are drawn as usual.
     EXPECT_EQ(lines_when_open, (std::vector<std::size_t>{5, 9}));
@@ -277,11 +285,11 @@ TEST_F(HandMadeTable, NoticeComesBeforeThePointsSegmentAndThePassGoesOn) {
 // The step labels.
 
 TEST(JoinLabels, OneLabelPerStepAtRay0) {
-    ModelRig rig(25, 20);
+    ModelRig rig({25, 20});
     rig.march();
     rig.plot.clear();
     rig.model.join_fronts(true);
-    const WaveModel& m = rig.model;
+    const SimulationState& m = rig.state();
     const auto texts = ops_of(rig.picture(), OpKind::Text);
     ASSERT_EQ(texts.size(), 29u);
     for (int t = 0; t <= 28; ++t) {
@@ -309,7 +317,7 @@ TEST(JoinLabels, OneLabelPerStepAtRay0) {
 }
 
 TEST(JoinLabels, LabelsTakeTheFontSizeInForce) {
-    ModelRig rig(25, 20);
+    ModelRig rig({25, 20});
     rig.march();
     rig.plot.set_font_size(14);
     rig.plot.clear();
@@ -319,7 +327,7 @@ TEST(JoinLabels, LabelsTakeTheFontSizeInForce) {
 }
 
 TEST(JoinLabels, NoLabelsWithoutAfterMarch) {
-    ModelRig rig(25, 20);
+    ModelRig rig({25, 20});
     rig.march();
     rig.plot.clear();
     rig.model.join_fronts(false);
@@ -338,17 +346,17 @@ class Redraw : public ::testing::TestWithParam<RedrawCase> {};
 
 TEST_P(Redraw, RepaintsTheStoredFrontsWithoutRecomputing) {
     const RedrawCase c = GetParam();
-    ModelRig rig(c.gradient, c.march_zoom);
+    ModelRig rig({c.gradient, c.march_zoom});
     rig.march();
     rig.model.join_fronts(true);
-    const WaveModel before = rig.model;
+    const SimulationState before = rig.state();
     const std::vector<Seg> joined_before = lines_of(rig.picture());
 
-    rig.controls.set_zoom_setting(c.redraw_zoom);
+    rig.settings.zoom = c.redraw_zoom;
     rig.plot.set_line_style(LineStyle::Dashed);  // as an exit line leaves it
     rig.plot.set_font_size(14);
-    rig.model.redraw_plot();
-    const WaveModel& m = rig.model;
+    rig.model.redraw_plot(rig.settings);
+    const SimulationState& m = rig.state();
     const Picture& pic = rig.picture();
     const float s = c.redraw_zoom;
 
@@ -398,7 +406,7 @@ TEST_P(Redraw, RepaintsTheStoredFrontsWithoutRecomputing) {
     EXPECT_EQ(m.launch_angle, before.launch_angle);
     EXPECT_EQ(rig.plot.line_width(), 1);
     EXPECT_EQ(rig.plot.font_size(), 14.0f);
-    EXPECT_TRUE(rig.dialogs.notices.empty());
+    EXPECT_TRUE(rig.dialogs.notices().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, Redraw,
@@ -407,17 +415,17 @@ INSTANTIATE_TEST_SUITE_P(Zooms, Redraw,
                                            RedrawCase{30, 100, 3}));
 
 TEST(RedrawDefaults, GreenPointAtTheOriginAndOnTheSource) {
-    ModelRig rig(25, 20);
+    ModelRig rig({25, 20});
     rig.march();
     rig.model.join_fronts(true);
-    rig.controls.set_zoom_setting(40);
-    rig.model.redraw_plot();
+    rig.settings.zoom = 40;
+    rig.model.redraw_plot(rig.settings);
     const auto green = ops_of(rig.picture(), OpKind::Point, kFrontColor);
     ASSERT_EQ(green.size(), 3723u);
     std::size_t at_origin = 0, at_source = 0;
     for (const DrawOp& op : green) {
         at_origin += (op.x1 == 0 && op.y1 == 0);
-        at_source += (op.x1 == -50.0f && op.y1 == static_cast<float>(rig.model.source_y));
+        at_source += (op.x1 == -50.0f && op.y1 == static_cast<float>(rig.state().source_y));
     }
     // 73 * 50 = 3650 marched entries, of which 747 were drawn and 41 more
     // stored beyond the limits (one per step 10..50); the rest stayed 0.
@@ -426,23 +434,23 @@ TEST(RedrawDefaults, GreenPointAtTheOriginAndOnTheSource) {
     // A point stored beyond the limits is drawn now: ray 17 at step 10.
     bool found = false;
     for (const DrawOp& op : green)
-        found = found || (op.x1 == static_cast<float>(rig.model.front_x(17, 10)) &&
-                          op.y1 == static_cast<float>(rig.model.front_y(17, 10)));
+        found = found || (op.x1 == static_cast<float>(rig.state().front_x(17, 10)) &&
+                          op.y1 == static_cast<float>(rig.state().front_y(17, 10)));
     EXPECT_TRUE(found);
 }
 
 TEST(RedrawAfterZoomingOut, FrontsStayCutWhereTheMarchStopped) {
     // March at a strong zoom-in, then zoom out: the fronts are not extended.
-    ModelRig zoomed(25, 5);
+    ModelRig zoomed({25, 5});
     zoomed.march();
     zoomed.model.join_fronts(true);
-    zoomed.controls.set_zoom_setting(20);
-    zoomed.model.redraw_plot();
+    zoomed.settings.zoom = 20;
+    zoomed.model.redraw_plot(zoomed.settings);
 
-    ModelRig fresh(25, 20);
+    ModelRig fresh({25, 20});
     fresh.march();
 
-    auto computed = [](const WaveModel& m) {
+    auto computed = [](const SimulationState& m) {
         std::size_t n = 0;
         for (int t = 1; t < kSteps; ++t)
             for (int i = 0; i < kRays; ++i) n += (m.front_x(i, t) != 0 || m.front_y(i, t) != 0);
@@ -454,12 +462,12 @@ TEST(RedrawAfterZoomingOut, FrontsStayCutWhereTheMarchStopped) {
         return n;
     };
     // The redraw shows what the zoom-5 march stored, and less than a march at zoom 20.
-    EXPECT_EQ(off_origin(zoomed.picture()), computed(zoomed.model) + 73u);
-    EXPECT_LT(computed(zoomed.model), computed(fresh.model));
+    EXPECT_EQ(off_origin(zoomed.picture()), computed(zoomed.state()) + 73u);
+    EXPECT_LT(computed(zoomed.state()), computed(fresh.state()));
     // Limits of zoom 5: y down to -300. deepest_y stays that march's: the
     // stored point below -300 that ended a step, not the zoom-20 depth.
-    EXPECT_LT(zoomed.model.deepest_y, -300.0);
-    EXPECT_GT(zoomed.model.deepest_y, fresh.model.deepest_y);
+    EXPECT_LT(zoomed.state().deepest_y, -300.0);
+    EXPECT_GT(zoomed.state().deepest_y, fresh.state().deepest_y);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string last_text(const Picture& p) {
 
 class LaunchTest : public ::testing::Test {
 protected:
-    void SetUp() override { rig.model.run_simulation(); }
+    void SetUp() override { rig.model.run_simulation(rig.settings); }
     ModelRig rig;
 };
 
@@ -66,38 +66,38 @@ TEST_F(LaunchTest, RepliesGiveTheirRayLineAndLabel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
-        rig.dialogs.answer(c.reply);
-        rig.model.ask_launch_angle();
+        rig.dialogs.reply(c.reply);
+        rig.model.ask_launch_angle(rig.settings);
         const DrawOp line = last_dotted_line(rig.picture());
         EXPECT_NEAR(line.x2, static_cast<float>(c.end_x), 1e-5);
         EXPECT_NEAR(line.y2, static_cast<float>(c.end_y), 1e-5);
         EXPECT_EQ(last_text(rig.picture()), c.label);
-        ASSERT_FALSE(rig.dialogs.prompts.empty());
-        EXPECT_EQ(rig.dialogs.prompts.back().prompt, "Δώσε γωνία");
-        EXPECT_EQ(rig.dialogs.prompts.back().default_text, "-30");
+        ASSERT_FALSE(rig.dialogs.prompts().empty());
+        EXPECT_EQ(rig.dialogs.prompts().back().prompt, "Δώσε γωνία");
+        EXPECT_EQ(rig.dialogs.prompts().back().default_text, "-30");
     }
-    EXPECT_EQ(rig.model.launch_angle, 0.0 + (-30 * rig.model.pi_value) / 180);
-    EXPECT_TRUE(rig.dialogs.notices.empty());
+    EXPECT_EQ(rig.state().launch_angle, 0.0 + (-30 * rig.state().pi_value) / 180);
+    EXPECT_TRUE(rig.dialogs.notices().empty());
 }
 
 TEST_F(LaunchTest, ExactEndPointsForFortyFiveAndTenPointFour) {
-    rig.dialogs.answer("45");
-    rig.model.ask_launch_angle();
-    EXPECT_EQ(rig.model.launch_angle, 0.7853981633974483);
+    rig.dialogs.reply("45");
+    rig.model.ask_launch_angle(rig.settings);
+    EXPECT_EQ(rig.state().launch_angle, 0.7853981633974483);
     DrawOp line = last_dotted_line(rig.picture());
     EXPECT_EQ(line.x2, static_cast<float>(-28.786796564403573));
     EXPECT_EQ(line.y2, static_cast<float>(-28.886797310951753));
 
-    rig.dialogs.answer("10,4");
-    rig.model.ask_launch_angle();
-    EXPECT_EQ(rig.model.launch_angle, 0.18151424220741028);
+    rig.dialogs.reply("10,4");
+    rig.model.ask_launch_angle(rig.settings);
+    EXPECT_EQ(rig.state().launch_angle, 0.18151424220741028);
 }
 
 TEST_F(LaunchTest, RaysAddUpAndTheCornerBoxErasesTheOldLabel) {
     const Picture& p = rig.picture();
     const std::vector<DrawOp> before = p.ops();
-    rig.dialogs.answer("45");
-    rig.model.ask_launch_angle();
+    rig.dialogs.reply("45");
+    rig.model.ask_launch_angle(rig.settings);
     ASSERT_GT(p.size(), before.size());
     // Everything drawn before stays, in order.
     for (std::size_t k = 0; k < before.size(); ++k) {
@@ -123,10 +123,10 @@ TEST_F(LaunchTest, RaysAddUpAndTheCornerBoxErasesTheOldLabel) {
 }
 
 TEST_F(LaunchTest, CornerBoxFollowsTheZoom) {
-    ModelRig zoomed(25, 7);
-    zoomed.model.run_simulation();
-    zoomed.dialogs.answer("20");
-    zoomed.model.ask_launch_angle();
+    ModelRig zoomed({25, 7});
+    zoomed.model.run_simulation(zoomed.settings);
+    zoomed.dialogs.reply("20");
+    zoomed.model.ask_launch_angle(zoomed.settings);
     const auto boxes = ops_of(zoomed.picture(), OpKind::Box, kCornerBoxColor);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].x1, -35.0f);
@@ -141,14 +141,14 @@ TEST_F(LaunchTest, DrawingStateAfterwardsAndLabelsOfTheNextRunAtFourteenPoints) 
     ASSERT_GT(first_labels.size(), 1u);
     EXPECT_EQ(first_labels.front().font_size, 0.0f);
 
-    rig.dialogs.answer("30");  // a ray with an exit line, which leaves the style dashed
-    rig.model.ask_launch_angle();
+    rig.dialogs.reply("30");  // a ray with an exit line, which leaves the style dashed
+    rig.model.ask_launch_angle(rig.settings);
     EXPECT_EQ(rig.plot.line_style(), LineStyle::Solid);
     EXPECT_EQ(rig.plot.line_width(), 1);
     EXPECT_EQ(rig.plot.font_size(), 14.0f);
 
     rig.plot.clear();
-    rig.model.run_simulation();
+    rig.model.run_simulation(rig.settings);
     const auto labels = ops_of(rig.picture(), OpKind::Text);
     ASSERT_GT(labels.size(), 1u);
     EXPECT_EQ(rig.picture().text_of(labels.front()), " T = 0");
@@ -156,52 +156,58 @@ TEST_F(LaunchTest, DrawingStateAfterwardsAndLabelsOfTheNextRunAtFourteenPoints) 
 }
 
 TEST_F(LaunchTest, CancelOrAnEmptyReplyChangesNothing) {
+    // A pi_value a real launch would set again shows that none happened.
+    SimulationState odd = rig.state();
+    odd.pi_value = 3;
+    rig.restart_from(odd);
     for (const char* reply : {"", "   "}) {
         const std::size_t ops = rig.picture().size();
-        const double angle = rig.model.launch_angle;
-        rig.model.pi_value = 3;  // would be set again by a real launch
-        rig.dialogs.answer(reply);
-        rig.model.ask_launch_angle();
+        const double angle = rig.state().launch_angle;
+        rig.dialogs.reply(reply);
+        rig.model.ask_launch_angle(rig.settings);
         EXPECT_EQ(rig.picture().size(), ops) << '"' << reply << '"';
-        EXPECT_EQ(rig.model.launch_angle, angle);
-        EXPECT_EQ(rig.model.pi_value, 3);
-        EXPECT_TRUE(rig.dialogs.notices.empty());
-        rig.model.pi_value = 4 * std::atan(1.0);
+        EXPECT_EQ(rig.state().launch_angle, angle);
+        EXPECT_EQ(rig.state().pi_value, 3);
+        EXPECT_TRUE(rig.dialogs.notices().empty());
     }
+    // A reply that is an angle does set it.
+    rig.dialogs.reply("45");
+    rig.model.ask_launch_angle(rig.settings);
+    EXPECT_EQ(rig.state().pi_value, 4 * std::atan(1.0));
 }
 
 TEST_F(LaunchTest, ARejectedReplyIsExplainedAndAskedAgainWithTheSameText) {
     const std::size_t ops = rig.picture().size();
-    rig.dialogs.answer("abc");
-    rig.dialogs.answer("");  // then Cancel
-    rig.model.ask_launch_angle();
-    ASSERT_EQ(rig.dialogs.notices.size(), 1u);
-    EXPECT_NE(rig.dialogs.notices[0].find("«abc»"), std::string::npos);
-    ASSERT_EQ(rig.dialogs.prompts.size(), 2u);
-    EXPECT_EQ(rig.dialogs.prompts[1].default_text, "abc");
+    rig.dialogs.reply("abc");
+    rig.dialogs.reply("");  // then Cancel
+    rig.model.ask_launch_angle(rig.settings);
+    ASSERT_EQ(rig.dialogs.notices().size(), 1u);
+    EXPECT_NE(rig.dialogs.notices()[0].find("«abc»"), std::string::npos);
+    ASSERT_EQ(rig.dialogs.prompts().size(), 2u);
+    EXPECT_EQ(rig.dialogs.prompts()[1].default_text, "abc");
     EXPECT_EQ(rig.picture().size(), ops);  // nothing drawn for it
 
-    rig.dialogs.answer("inf");
-    rig.dialogs.answer("45");
-    rig.model.ask_launch_angle();
-    EXPECT_EQ(rig.dialogs.notices.size(), 2u);
-    EXPECT_EQ(rig.model.launch_angle, 0.7853981633974483);
+    rig.dialogs.reply("inf");
+    rig.dialogs.reply("45");
+    rig.model.ask_launch_angle(rig.settings);
+    EXPECT_EQ(rig.dialogs.notices().size(), 2u);
+    EXPECT_EQ(rig.state().launch_angle, 0.7853981633974483);
     EXPECT_EQ(last_text(rig.picture()), "γωνία = 45");
 }
 
 TEST_F(LaunchTest, LargeAnglesAreTracedAsNumbers) {
     for (const char* reply : {"1e6", "-725", "1e300", "-4.5e12"}) {
         SCOPED_TRACE(reply);
-        rig.dialogs.answer(reply);
-        rig.model.ask_launch_angle();
-        EXPECT_EQ(rig.model.launch_angle, (std::stod(reply) * rig.model.pi_value) / 180);
+        rig.dialogs.reply(reply);
+        rig.model.ask_launch_angle(rig.settings);
+        EXPECT_EQ(rig.state().launch_angle, (std::stod(reply) * rig.state().pi_value) / 180);
         for (const DrawOp& op : rig.picture().ops())
             ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
     }
-    rig.dialogs.answer("1e6");
-    rig.model.ask_launch_angle();
+    rig.dialogs.reply("1e6");
+    rig.model.ask_launch_angle(rig.settings);
     EXPECT_EQ(last_text(rig.picture()), "γωνία = 1000000");
-    EXPECT_TRUE(rig.dialogs.notices.empty());
+    EXPECT_TRUE(rig.dialogs.notices().empty());
 }
 
 }  // namespace

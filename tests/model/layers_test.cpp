@@ -25,13 +25,13 @@ Layer expected_layer(const Picture& p, const DrawOp& op) {
 TEST(Layers, EachOperationOfALessonIsInItsLayer) {
     for (const int gradient : {25, 0}) {
         SCOPED_TRACE(gradient);
-        ModelRig rig(static_cast<std::int16_t>(gradient));
-        rig.model.run_simulation();
-        rig.dialogs.answer("45");
-        rig.model.ask_launch_angle();
+        ModelRig rig({static_cast<std::int16_t>(gradient), 20});
+        rig.model.run_simulation(rig.settings);
+        rig.dialogs.reply("45");
+        rig.model.ask_launch_angle(rig.settings);
         const Picture& p = rig.picture();
-        const float sx = static_cast<float>(rig.model.source_x);
-        const float sy = static_cast<float>(rig.model.source_y);
+        const float sx = static_cast<float>(rig.state().source_x);
+        const float sy = static_cast<float>(rig.state().source_y);
         int labels = 0, launch_lines = 0;
         for (std::size_t i = 0; i < p.size(); ++i) {
             const DrawOp& op = p.ops()[i];
@@ -53,7 +53,7 @@ TEST(Layers, EachOperationOfALessonIsInItsLayer) {
 
 TEST(Layers, StepsFollowTheMarchAndLabelsOfTheCornerHaveNone) {
     ModelRig rig;
-    rig.model.run_simulation();
+    rig.model.run_simulation(rig.settings);
     const Picture& p = rig.picture();
     // The source mark is the first thing of step 0.
     const auto first_front = std::find_if(p.ops().begin(), p.ops().end(),
@@ -73,7 +73,7 @@ TEST(Layers, StepsFollowTheMarchAndLabelsOfTheCornerHaveNone) {
 
 TEST(Layers, LeavingLayersOutKeepsTheOthersInOrder) {
     ModelRig rig;
-    rig.model.run_simulation();
+    rig.model.run_simulation(rig.settings);
     const Picture& p = rig.picture();
     const LayerSet no_rays = LayerSet::all().without(Layer::Rays).without(Layer::Labels);
     const Picture kept = picture_of_layers(p, no_rays);

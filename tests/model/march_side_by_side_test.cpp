@@ -34,7 +34,7 @@ struct RayByRay {
     double deepest_y = 0;
     std::vector<Drawn> drawn;
 
-    void march(const WaveModel& m, const ViewBounds& bounds) {
+    void march(const SimulationState& m, const ViewBounds& bounds) {
         front_x.fill(0);
         front_y.fill(0);
         drawn.push_back({static_cast<float>(m.source_x), static_cast<float>(m.source_y), 5, kSourceColor});
@@ -78,19 +78,19 @@ bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; 
 // Every difference between the model's march and the ray-by-ray one, at one
 // gradient setting and zoom.
 std::vector<std::string> differences(std::int16_t gradient, std::int16_t zoom) {
-    ModelRig rig(gradient, zoom);
+    ModelRig rig({gradient, zoom});
     rig.march();
     RayByRay reference;
-    reference.march(rig.model, rig.bounds);
+    reference.march(rig.state(), rig.bounds);
 
     std::vector<std::string> out;
     const std::string where = "gradient " + std::to_string(gradient) + ", zoom " + std::to_string(zoom) + ": ";
     for (int t = 0; t < kSteps; ++t)
         for (int i = 0; i < kRays; ++i)
-            if (!same_bits(rig.model.front_x(i, t), reference.front_x(i, t)) ||
-                !same_bits(rig.model.front_y(i, t), reference.front_y(i, t)))
+            if (!same_bits(rig.state().front_x(i, t), reference.front_x(i, t)) ||
+                !same_bits(rig.state().front_y(i, t), reference.front_y(i, t)))
                 out.push_back(where + "ray " + std::to_string(i) + ", step " + std::to_string(t) + " differs");
-    if (!same_bits(rig.model.deepest_y, reference.deepest_y)) out.push_back(where + "deepest_y differs");
+    if (!same_bits(rig.state().deepest_y, reference.deepest_y)) out.push_back(where + "deepest_y differs");
 
     // The march's own operations: those after the medium box.
     const std::vector<DrawOp>& ops = rig.picture().ops();

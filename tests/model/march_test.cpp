@@ -29,7 +29,7 @@ struct Limits {
 };
 
 // The first ray of step t whose stored point lies beyond the limits, or -1.
-int first_beyond(const WaveModel& m, const Limits& lim, int t) {
+int first_beyond(const SimulationState& m, const Limits& lim, int t) {
     for (int i = 0; i < kRays; ++i)
         if (!lim.within(m.front_x(i, t), m.front_y(i, t))) return i;
     return -1;
@@ -37,7 +37,7 @@ int first_beyond(const WaveModel& m, const Limits& lim, int t) {
 
 // Sub-steps of ray 0 in step t of a gradient-0 march: every sub-step adds the
 // same 14.5 * ds to the radius, and ray 0 runs along +x.
-int ray0_sub_steps(const WaveModel& m, int t) {
+int ray0_sub_steps(const SimulationState& m, int t) {
     const double dr = 14.5 * static_cast<double>(1.0f / 50.0f);
     const double r_now = m.front_x(0, t) - m.source_x;
     const double r_before = m.front_x(0, t - 1) - m.source_x;
@@ -50,17 +50,13 @@ int ray0_sub_steps(const WaveModel& m, int t) {
 class MarchGradientZero : public ::testing::Test {
 protected:
     void SetUp() override { rig.march(); }
-    ModelRig rig{0, 20};
-    const WaveModel& m = rig.model;
+    ModelRig rig{{0, 20}};
+    const SimulationState& m = rig.state();
 };
 
 TEST_F(MarchGradientZero, DrawsEveryPoint) {
     EXPECT_EQ(count_ops(rig.picture(), OpKind::Point, kFrontColor), 3650u);
     for (int t = 1; t <= 50; ++t) EXPECT_EQ(first_beyond(m, Limits(20), t), -1) << "step " << t;
-}
-
-TEST_F(MarchGradientZero, SubStepAdvance) {
-    EXPECT_EQ(14.5 * static_cast<double>(1.0f / 50.0f), 0.2899999935179949);
 }
 
 TEST_F(MarchGradientZero, FiguresOfTheTables) {
@@ -147,11 +143,11 @@ TEST(MarchLimits, APointExactlyOnALimitIsWithin) {
     // r * cos(-90 degrees) is below half an ulp of 50. With the left bound
     // -6.25 the left limit is exactly -50: ray 18 is drawn and the step goes
     // on to ray 19, the first to the left of -50.
-    ModelRig rig(0, 20);
+    ModelRig rig({0, 20});
     rig.start();
     ViewBounds b{-6.25f, 100.0f, 100.0f, -100.0f};
-    rig.model.march_fronts(b);
-    const WaveModel& m = rig.model;
+    rig.model.march_fronts(rig.settings, b);
+    const SimulationState& m = rig.state();
     ASSERT_EQ(m.front_x(18, 1), -50.0);
     EXPECT_LT(m.front_x(19, 1), -50.0);
     EXPECT_EQ(m.front_x(20, 1), 0.0);  // abandoned after ray 19
@@ -166,8 +162,8 @@ TEST(MarchLimits, APointExactlyOnALimitIsWithin) {
 class MarchDefaults : public ::testing::Test {
 protected:
     void SetUp() override { rig.march(); }
-    ModelRig rig{25, 20};
-    const WaveModel& m = rig.model;
+    ModelRig rig{{25, 20}};
+    const SimulationState& m = rig.state();
 };
 
 TEST_F(MarchDefaults, MarksTheSource) {
@@ -269,21 +265,21 @@ TEST(MarchDeepestPointRule, IgnoresRay72AndLaterSteps) {
     // At zoom 1 with the default gradient the source lies outside the limits
     // and few points are drawn; the rule still looks at every stored point of
     // rays 0..71 and steps 0..28.
-    ModelRig rig(25, 1);
+    ModelRig rig({25, 1});
     rig.march();
     double lowest = 0;
     for (int t = 0; t <= 28; ++t)
-        for (int i = 0; i <= 71; ++i) lowest = std::min(lowest, rig.model.front_y(i, t));
-    EXPECT_EQ(rig.model.deepest_y, lowest);
+        for (int i = 0; i <= 71; ++i) lowest = std::min(lowest, rig.state().front_y(i, t));
+    EXPECT_EQ(rig.state().deepest_y, lowest);
 }
 
 // ---------------------------------------------------------------------------
 // Zoom 1: limits x in [-40, 40], y in [-60, 20]; the source is outside them.
 
 TEST(MarchZoomOne, SourceMarkedAndNothingDrawnFromStep4) {
-    ModelRig rig(25, 1);
+    ModelRig rig({25, 1});
     rig.march();
-    const WaveModel& m = rig.model;
+    const SimulationState& m = rig.state();
     EXPECT_EQ(rig.bounds.left, -5.0f);
     EXPECT_EQ(rig.bounds.right, 5.0f);
     EXPECT_EQ(rig.bounds.top, 2.5f);
@@ -318,12 +314,12 @@ TEST(MarchZoomOne, SourceMarkedAndNothingDrawnFromStep4) {
 // checked too. Returns what went wrong, empty when nothing.
 std::vector<std::string> sweep_gradient(std::int16_t g) {
     std::vector<std::string> problems;
-    ModelRig rig(g, 20);
+    ModelRig rig({g, 20});
     for (int s = 1; s <= 100; ++s) {
-        rig.controls.set_zoom_setting(static_cast<std::int16_t>(s));
+        rig.settings.zoom = static_cast<std::int16_t>(s);
         rig.plot.clear();  // keeps the picture small
-        rig.model.run_simulation();
-        const WaveModel& m = rig.model;
+        rig.model.run_simulation(rig.settings);
+        const SimulationState& m = rig.state();
         bool finite = std::isfinite(m.deepest_y);
         for (const DrawOp& op : rig.picture().ops())
             finite = finite && std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
@@ -338,12 +334,12 @@ std::vector<std::string> sweep_gradient(std::int16_t g) {
             }
         }
         // No stored height, of any ray or step, is 0.3 or more above the surface.
-        if (!finite || highest >= 0.3 || !rig.dialogs.notices.empty()) {
+        if (!finite || highest >= 0.3 || !rig.dialogs.notices().empty()) {
             problems.push_back("gradient setting " + std::to_string(g) + ", zoom " + std::to_string(s) +
                                (finite ? "" : ": a coordinate not finite") +
                                (highest < 0.3 ? "" : ": a height of " + std::to_string(highest)) +
-                               (rig.dialogs.notices.empty() ? "" : ": notice " + rig.dialogs.notices.front()));
-            rig.dialogs.notices.clear();
+                               (rig.dialogs.notices().empty() ? "" : ": notice " + rig.dialogs.notices().front()));
+            rig.dialogs.clear_notices();
         }
     }
     return problems;

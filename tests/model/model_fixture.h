@@ -1,50 +1,22 @@
 #pragma once
-// Small helpers shared by the model tests: a scripted stand-in for the modal
-// dialogs, filters and counters over the operations of a Picture, and a
-// model wired to fixed controls and a recording plot surface (ModelRig).
+// Shared by the model tests: a model wired as the program wires it, without
+// windows (ModelRig), and readers over the operations of a Picture.
 
+#include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <deque>
-#include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "model/wave_model.h"
-#include "surface/core/interaction.h"
 #include "surface/core/picture.h"
 #include "surface/core/plot_surface.h"
+#include "surface/core/scripted_dialogs.h"
 
 namespace diathlasi::testing {
 
-// Records every notice and every prompt; answers ask_text from a queue, and
-// with the prompt's default text once the queue is empty.
-class ScriptedDialogs : public Dialogs {
-public:
-    struct Prompt {
-        std::string prompt, default_text;
-    };
-
-    void show_notice(const std::string& text) override {
-        notices.push_back(text);
-        if (on_notice) on_notice(text);
-    }
-    std::string ask_text(const std::string& prompt, const std::string& default_text) override {
-        prompts.push_back({prompt, default_text});
-        if (answers.empty()) return default_text;
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void answer(std::string text) { answers.push_back(std::move(text)); }
-
-    std::vector<std::string> notices;
-    std::vector<Prompt> prompts;
-    std::deque<std::string> answers;
-    // Runs while a notice is "open", e.g. to see what was drawn before it.
-    std::function<void(const std::string&)> on_notice;
-};
+// The lowest front point of the default march (gradient 25, zoom 20), to the
+// digits the teaching material gives; far below every ray the tests trace.
+inline constexpr double kFarBelow = -1378.81;
 
 // The operations of a kind, optionally only those drawn in a colour (a colour
 // given never matches an operation drawn in the foreground colour).
@@ -70,41 +42,70 @@ inline std::vector<DrawOp> foreground_ops(const Picture& picture, OpKind kind) {
     return out;
 }
 
-// A model wired as the program wires it, without windows: fixed scroll
-// values, a plot surface recording the picture and scripted dialogs.
+// A figure given to a number of decimals: equal when it rounds to them.
+inline bool rounds_to(double actual, double given, int decimals) {
+    return std::fabs(actual - given) <= 0.5 * std::pow(10.0, -decimals) + 1e-9;
+}
+
+// A model wired as the program wires it, without windows: the settings the
+// scroll bars would show, a plot surface recording the picture and scripted
+// dialogs (a prompt with no reply queued takes its default).
 struct ModelRig {
-    explicit ModelRig(std::int16_t gradient_setting = 25, std::int16_t zoom = 20) : controls(gradient_setting, zoom) {
-        model.attach(&plot, &controls, &dialogs);
-        model.set_gradient_from_setting(gradient_setting);
-    }
+    explicit ModelRig(Settings settings = {}) : settings(settings) { wire(); }
+    // A model started from a state the test built (see WaveModel's constructor).
+    ModelRig(Settings settings, const SimulationState& state) : settings(settings), model(state) { wire(); }
     ModelRig(const ModelRig&) = delete;
     ModelRig& operator=(const ModelRig&) = delete;
 
-    // As the gradient scroll bar does.
-    void set_gradient(std::int16_t setting) {
-        controls.set_gradient_setting(setting);
-        model.set_gradient_from_setting(setting);
+    // The state a run leaves before its default ray is traced, without the
+    // march: the tracer needs no fronts, only deepest_y, given here.
+    static SimulationState ready_for_rays(Settings settings, double deepest_y = kFarBelow) {
+        WaveModel fresh;
+        fresh.init_state(settings);
+        SimulationState state = fresh.state();
+        state.deepest_y = deepest_y;
+        return state;
     }
-    // The steps of start_simulation before the march: scale the plot, paint
+
+    // Starts the model afresh from `state`, keeping its words and wiring.
+    void restart_from(const SimulationState& state) {
+        ModelTexts texts = model.texts();
+        model = WaveModel(state);
+        model.set_texts(std::move(texts));
+        wire();
+    }
+
+    // The steps of a simulation run before the march: scale the plot, paint
     // the medium, reset the state. Keeps and returns the view bounds.
     ViewBounds start() {
-        bounds = model.scale_plot();
-        model.paint_medium();
-        model.init_state();
+        bounds = model.scale_plot(settings);
+        model.paint_medium(settings);
+        model.init_state(settings);
         return bounds;
     }
     // start(), then the march with the kept bounds.
     void march() {
         start();
-        model.march_fronts(bounds);
+        model.march_fronts(settings, bounds);
     }
-    const Picture& picture() const { return plot.picture(); }
 
-    FixedControls controls;
+    // Degrees to radians as the program converts them: the product first.
+    double radians(double degrees) const { return (degrees * state().pi_value) / 180; }
+    // A ray from the source.
+    void trace(double degrees) { model.trace_ray(settings, state().source_x, state().source_y, radians(degrees)); }
+
+    const SimulationState& state() const { return model.state(); }
+    const Picture& picture() const { return plot.picture(); }
+    const std::vector<DrawOp>& ops() const { return plot.picture().ops(); }
+
+    Settings settings;
     PlotSurface plot;
     ScriptedDialogs dialogs;
     WaveModel model;
     ViewBounds bounds;
+
+private:
+    void wire() { model.attach(&plot, &dialogs); }
 };
 
 }  // namespace diathlasi::testing

@@ -45,7 +45,7 @@ TEST(ModelTexts, GreekByDefault) {
 TEST(ModelTexts, LabelsOfASimulationRunAndANewAngle) {
     ModelRig rig;
     rig.model.set_texts(marked_texts());
-    rig.model.run_simulation();
+    rig.model.run_simulation(rig.settings);
     std::vector<std::string> drawn = texts_drawn(rig.picture());
     ASSERT_GE(drawn.size(), 2u);
     EXPECT_EQ(drawn.front(), "<STEP>0");
@@ -53,27 +53,29 @@ TEST(ModelTexts, LabelsOfASimulationRunAndANewAngle) {
     EXPECT_EQ(drawn.back(), "ANGLE:-30");
     for (std::size_t k = 0; k + 1 < drawn.size(); ++k) EXPECT_EQ(drawn[k], "<STEP>" + std::to_string(k));
 
-    rig.dialogs.answer("not an angle");
-    rig.dialogs.answer("10,4");
-    rig.model.ask_launch_angle();
+    rig.dialogs.reply("not an angle");
+    rig.dialogs.reply("10,4");
+    rig.model.ask_launch_angle(rig.settings);
     EXPECT_EQ(texts_drawn(rig.picture()).back(), "ANGLE:10");
-    ASSERT_EQ(rig.dialogs.prompts.size(), 2u);
-    EXPECT_EQ(rig.dialogs.prompts[0].prompt, "ASK");
-    EXPECT_EQ(rig.dialogs.prompts[1].prompt, "ASK");
+    ASSERT_EQ(rig.dialogs.prompts().size(), 2u);
+    EXPECT_EQ(rig.dialogs.prompts()[0].prompt, "ASK");
+    EXPECT_EQ(rig.dialogs.prompts()[1].prompt, "ASK");
     // The rejected reply comes back as the next prompt's default.
-    EXPECT_EQ(rig.dialogs.prompts[1].default_text, "not an angle");
-    ASSERT_EQ(rig.dialogs.notices.size(), 1u);
-    EXPECT_EQ(rig.dialogs.notices[0], "<<not an angle>> NO");
+    EXPECT_EQ(rig.dialogs.prompts()[1].default_text, "not an angle");
+    ASSERT_EQ(rig.dialogs.notices().size(), 1u);
+    EXPECT_EQ(rig.dialogs.notices()[0], "<<not an angle>> NO");
 }
 
 TEST(ModelTexts, StrangeValueNotice) {
     ModelRig rig;
     rig.model.set_texts(marked_texts());
     rig.start();
-    rig.model.front_y(5, 3) = 0.35;
-    rig.model.front_y(71, 28) = 12.345;
+    SimulationState odd = rig.state();
+    odd.front_y(5, 3) = 0.35;
+    odd.front_y(71, 28) = 12.345;
+    rig.restart_from(odd);
     rig.model.join_fronts(false);
-    EXPECT_EQ(rig.dialogs.notices, (std::vector<std::string>{"ODD[0.35]RAY[5]STEP[3", "ODD[12.35]RAY[71]STEP[28"}));
+    EXPECT_EQ(rig.dialogs.notices(), (std::vector<std::string>{"ODD[0.35]RAY[5]STEP[3", "ODD[12.35]RAY[71]STEP[28"}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ bool same_op(const DrawOp& a, const DrawOp& b) {
 
 TEST(Replay, EachFrameShowsTheStepsSoFarInDrawingOrder) {
     ModelRig rig;
-    rig.model.run_simulation();
+    rig.model.run_simulation(rig.settings);
     const Picture& whole = rig.picture();
     const std::vector<int> frames = replay_frames(whole);
     ASSERT_GE(frames.size(), 3u);
@@ -61,15 +61,15 @@ TEST(Replay, EachFrameShowsTheStepsSoFarInDrawingOrder) {
 
 TEST(Replay, StepsOfARedrawAndOfANewAngle) {
     ModelRig rig;
-    rig.model.run_simulation();
-    rig.controls.set_zoom_setting(40);
-    rig.model.redraw_plot();
+    rig.model.run_simulation(rig.settings);
+    rig.settings.zoom = 40;
+    rig.model.redraw_plot(rig.settings);
     std::vector<int> frames = replay_frames(rig.picture());
     // A redraw plots every stored entry, so every step has its frame.
     ASSERT_EQ(frames.size(), 52u);
     EXPECT_EQ(frames[50], 50);
-    rig.dialogs.answer("45");
-    rig.model.ask_launch_angle();
+    rig.dialogs.reply("45");
+    rig.model.ask_launch_angle(rig.settings);
     // The corner box, the new ray and its label belong to no step.
     const Picture& p = rig.picture();
     EXPECT_EQ(p.ops().back().step, kNoStep);

@@ -7,14 +7,28 @@
 
 #include <gtest/gtest.h>
 
-#include "tracer_fixture.h"
+#include "model_fixture.h"
 
 namespace diathlasi {
 namespace {
 
-using tracer_testing::kFarBelow;
-using tracer_testing::RayBench;
-using tracer_testing::rounds_to;
+using testing::foreground_ops;
+using testing::kFarBelow;
+using testing::ModelRig;
+using testing::ops_of;
+using testing::rounds_to;
+
+// A model as a run leaves it before the default ray, without the march; the
+// tracer finds the deepest front point given here.
+ModelRig ray_rig(std::int16_t gradient_setting = 25, double deepest = kFarBelow) {
+    const Settings settings{gradient_setting, 20};
+    return ModelRig(settings, ModelRig::ready_for_rays(settings, deepest));
+}
+
+std::vector<DrawOp> lines_in(const ModelRig& rig, Rgb color) { return ops_of(rig.picture(), OpKind::Line, color); }
+std::vector<DrawOp> points_in(const ModelRig& rig, Rgb color) { return ops_of(rig.picture(), OpKind::Point, color); }
+// Lines in the foreground colour: the tracer draws only the exit line so.
+std::vector<DrawOp> exit_lines(const ModelRig& rig) { return foreground_ops(rig.picture(), OpKind::Line); }
 
 // A figure as given: to its digits, or exactly (decimals -1) as the float the
 // plot area holds.
@@ -49,15 +63,15 @@ class TraceRay : public ::testing::TestWithParam<RayCase> {};
 
 TEST_P(TraceRay, DrawsTheGivenSegmentsAndStopsWhereGiven) {
     const RayCase& c = GetParam();
-    RayBench bench(25);
+    ModelRig bench = ray_rig(25);
     bench.trace(c.degrees);
 
-    const auto green = bench.lines_in(kPlusHalfColor);
-    const auto blue = bench.lines_in(kMinusHalfColor);
-    const auto exits = bench.foreground_lines();
+    const auto green = lines_in(bench, kPlusHalfColor);
+    const auto blue = lines_in(bench, kMinusHalfColor);
+    const auto exits = exit_lines(bench);
     EXPECT_EQ(green.size(), c.green);
     EXPECT_EQ(blue.size(), c.blue);
-    EXPECT_TRUE(bench.points_in(kStraightRayColor).empty());
+    EXPECT_TRUE(points_in(bench, kStraightRayColor).empty());
     EXPECT_EQ(bench.ops().size(), c.green + c.blue + exits.size()) << "nothing else is drawn";
 
     ASSERT_EQ(exits.size(), c.exit_from ? 1u : 0u);
@@ -95,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
 
 TEST(TraceRayShape, DefaultRayDipsToItsLowestPointAndTheBlueRunsAlongTheSurface) {
-    RayBench bench(25);
+    ModelRig bench = ray_rig(25);
     bench.trace(-30);
-    const auto green = bench.lines_in(kPlusHalfColor);
+    const auto green = lines_in(bench, kPlusHalfColor);
     ASSERT_EQ(green.size(), 865u);
     EXPECT_EQ(green.front().x1, -50.0f);
     EXPECT_TRUE(rounds_to(green.front().y1, -50.1, 3));
@@ -108,7 +122,7 @@ TEST(TraceRayShape, DefaultRayDipsToItsLowestPointAndTheBlueRunsAlongTheSurface)
     EXPECT_TRUE(rounds_to(lowest->y1, -66.82, 2)) << lowest->y1;
     EXPECT_NEAR(lowest->x1, 12.4, 0.2);
 
-    const auto blue = bench.lines_in(kMinusHalfColor);
+    const auto blue = lines_in(bench, kMinusHalfColor);
     EXPECT_EQ(blue.front().x1, -50.0f);
     EXPECT_EQ(blue.back().x2, 123.0f);
     for (const DrawOp& op : blue) {
@@ -118,9 +132,9 @@ TEST(TraceRayShape, DefaultRayDipsToItsLowestPointAndTheBlueRunsAlongTheSurface)
 }
 
 TEST(TraceRayShape, LevelRayReachesTheSurfaceAtX41) {
-    RayBench bench(25);
+    ModelRig bench = ray_rig(25);
     bench.trace(0);
-    const auto green = bench.lines_in(kPlusHalfColor);
+    const auto green = lines_in(bench, kPlusHalfColor);
     ASSERT_FALSE(green.empty());
     EXPECT_TRUE(rounds_to(green.back().x2, 41.4, 1)) << green.back().x2;
     EXPECT_EQ(green.back().y2, 0.0f);
@@ -128,12 +142,13 @@ TEST(TraceRayShape, LevelRayReachesTheSurfaceAtX41) {
 }
 
 TEST(TraceRayState, RecordsTheRayAndWritesNothingPastTheStop) {
-    RayBench bench(25);
-    WaveModel& m = bench.model;
-    m.ray_depth[866] = 123.0;  // left from an earlier, longer trace
-    m.ray_start_x = 7;
+    SimulationState before = ModelRig::ready_for_rays({25, 20});
+    before.ray_depth[866] = 123.0;  // left from an earlier, longer trace
+    before.ray_start_x = 7;
+    ModelRig bench({25, 20}, before);
     const double angle = bench.radians(-30);
-    m.trace_ray(m.source_x, m.source_y, angle);
+    bench.model.trace_ray(bench.settings, before.source_x, before.source_y, angle);
+    const SimulationState& m = bench.state();
 
     EXPECT_EQ(m.ray_start_x, m.source_x);
     EXPECT_EQ(m.launch_angle, angle);
@@ -174,15 +189,17 @@ TEST_P(TraceRayRetrace, EarlierTracesLeaveNoTraceInTheNext) {
     // deepest front; what an earlier ray left in the tables (and the dashed
     // style its exit line left) must not change the next one.
     const RetraceCase& c = GetParam();
-    RayBench fresh(25, c.later_deepest);
+    ModelRig fresh = ray_rig(25, c.later_deepest);
     fresh.plot.set_line_style(1);
     fresh.trace(c.later);
 
-    RayBench reused(25, c.earlier_deepest);
+    ModelRig reused = ray_rig(25, c.earlier_deepest);
     reused.trace(c.earlier);
     reused.plot.set_line_style(1);
     reused.plot.clear();
-    reused.model.deepest_y = c.later_deepest;
+    SimulationState later = reused.state();
+    later.deepest_y = c.later_deepest;
+    reused.restart_from(later);
     reused.trace(c.later);
     expect_same_ops(reused.ops(), fresh.ops());
 }
@@ -204,7 +221,7 @@ class TraceRayDrawingState : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(TraceRayDrawingState, WidthBackAtOneStyleDashedOnlyAfterAnExitLine) {
     const StateCase& c = GetParam();
-    RayBench bench(25);
+    ModelRig bench = ray_rig(25);
     bench.plot.set_line_width(3);
     bench.plot.set_line_style(0);
     bench.trace(c.degrees);
@@ -216,7 +233,7 @@ TEST_P(TraceRayDrawingState, WidthBackAtOneStyleDashedOnlyAfterAnExitLine) {
         // Coloured segments keep the style found; the exit line is dotted.
         EXPECT_EQ(op.style, op.has_color ? LineStyle::Solid : LineStyle::Dotted);
     }
-    EXPECT_EQ(bench.foreground_lines().size(), c.exit_line ? 1u : 0u);
+    EXPECT_EQ(exit_lines(bench).size(), c.exit_line ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, TraceRayDrawingState,
@@ -233,9 +250,9 @@ class TraceRayVertical : public ::testing::TestWithParam<VerticalCase> {};
 
 TEST_P(TraceRayVertical, SingleLineInTheFoundWidth) {
     const VerticalCase& c = GetParam();
-    RayBench bench(c.setting);
+    ModelRig bench = ray_rig(c.setting);
     // The angle as the prompt turns typed degrees into radians.
-    ASSERT_EQ(std::fabs(bench.radians(c.degrees)), bench.model.pi_value / 2);
+    ASSERT_EQ(std::fabs(bench.radians(c.degrees)), bench.state().pi_value / 2);
     bench.plot.set_line_width(3);
     bench.plot.set_line_style(0);
     bench.trace(c.degrees);
@@ -246,7 +263,7 @@ TEST_P(TraceRayVertical, SingleLineInTheFoundWidth) {
     EXPECT_TRUE(op.has_color && op.color == kPlusHalfColor);
     EXPECT_EQ(op.x1, -50.0f);
     EXPECT_EQ(op.x2, -50.0f);
-    EXPECT_EQ(op.y1, static_cast<float>(bench.model.source_y));
+    EXPECT_EQ(op.y1, static_cast<float>(bench.state().source_y));
     EXPECT_EQ(op.y2, c.to_y);
     EXPECT_EQ(op.width, 3);
     EXPECT_EQ(bench.plot.line_width(), 3) << "a vertical launch leaves the width alone";
@@ -258,10 +275,11 @@ INSTANTIATE_TEST_SUITE_P(UpAndDown, TraceRayVertical,
                                            VerticalCase{-90, -10, -200.0f}));
 
 TEST(TraceRayVertical, OneUlpOffVerticalIsNotVertical) {
-    RayBench bench(25);
-    const double up = bench.model.pi_value / 2;
-    bench.model.trace_ray(bench.model.source_x, bench.model.source_y, std::nextafter(up, 0.0));
-    const auto green = bench.lines_in(kPlusHalfColor);
+    ModelRig bench = ray_rig(25);
+    const double up = bench.state().pi_value / 2;
+    const SimulationState& s = bench.state();
+    bench.model.trace_ray(bench.settings, s.source_x, s.source_y, std::nextafter(up, 0.0));
+    const auto green = lines_in(bench, kPlusHalfColor);
     for (const DrawOp& op : green) EXPECT_NE(op.y2, 0.0f) << "no line up to the surface";
 }
 
@@ -275,14 +293,14 @@ class TraceRayUniform : public ::testing::TestWithParam<StraightCase> {};
 
 TEST_P(TraceRayUniform, StubAtTheSourceThenStraightRedPoints) {
     const StraightCase& c = GetParam();
-    RayBench bench(0);
+    ModelRig bench = ray_rig(0);
     bench.trace(c.degrees);
     const auto& ops = bench.ops();
     ASSERT_EQ(ops.size(), 2 + c.red);
 
     // Step 0 is always on the arcs, which in a uniform medium hold the
     // launch height: a level stub, green and then blue over it.
-    const float sy = static_cast<float>(bench.model.source_y);
+    const float sy = static_cast<float>(bench.state().source_y);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(ops[i].kind, OpKind::Line);
         EXPECT_TRUE(ops[i].color == (i == 0 ? kPlusHalfColor : kMinusHalfColor));
@@ -316,19 +334,19 @@ class TraceRayDepthLimit : public ::testing::TestWithParam<DepthLimitCase> {};
 
 TEST_P(TraceRayDepthLimit, NothingBelowTheDeepestFrontYetTheSameExit) {
     const DepthLimitCase& c = GetParam();
-    RayBench deep(25);
+    ModelRig deep = ray_rig(25);
     deep.trace(c.degrees);
-    RayBench limited(25, c.deepest);
+    ModelRig limited = ray_rig(25, c.deepest);
     limited.trace(c.degrees);
 
-    const auto all = deep.lines_in(c.degrees < 0 ? kPlusHalfColor : kMinusHalfColor);
-    const auto kept = limited.lines_in(c.degrees < 0 ? kPlusHalfColor : kMinusHalfColor);
+    const auto all = lines_in(deep, c.degrees < 0 ? kPlusHalfColor : kMinusHalfColor);
+    const auto kept = lines_in(limited, c.degrees < 0 ? kPlusHalfColor : kMinusHalfColor);
     EXPECT_GT(kept.size(), 0u);
     EXPECT_LT(kept.size(), all.size());
     for (const DrawOp& op : kept) EXPECT_GE(op.y1, c.deepest);
 
     // The tracks near the surface are still set, so the exit line is the same.
-    expect_same_ops(limited.foreground_lines(), deep.foreground_lines());
+    expect_same_ops(exit_lines(limited), exit_lines(deep));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gradient25, TraceRayDepthLimit,
@@ -337,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Gradient25, TraceRayDepthLimit,
 TEST(TraceRaySweep, EveryAngleAndGradientFinishesWithFiniteDrawing) {
     for (std::int16_t setting : {-10, 0, 1, 25, 30}) {
         for (double deepest : {kFarBelow, 0.0}) {
-            RayBench bench(setting, deepest);
+            ModelRig bench = ray_rig(setting, deepest);
             for (int half_degrees = -360; half_degrees <= 360; ++half_degrees) {
                 const double degrees = half_degrees / 2.0;
                 bench.plot.clear();

@@ -9,11 +9,11 @@ namespace diathlasi {
 namespace {
 
 using ui_testing::count_windows_named;
-using ui_testing::RecordingDialogs;
+using ui_testing::MainWindowParts;
 
 class AppTest : public ::testing::Test {
 protected:
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     App app{&dialogs};
 };
 
@@ -28,58 +28,62 @@ TEST_F(AppTest, ContinueOpensTheMainWindowOverTheIntroWindow) {
     app.intro().Command1->click();
     MainWindow* window = app.main_window();
     ASSERT_NE(window, nullptr);
+    const MainWindowParts ui(*window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(app.intro().isVisible());
     EXPECT_EQ(count_windows_named("seismoi"), 1);
     // The one model draws on the new window's plot area.
-    EXPECT_EQ(&app.model().surface(), &window->pictura->surface());
-    EXPECT_EQ(app.model().gradient, 0.25f);
-    EXPECT_FALSE(window->pictura->surface().picture().empty());
+    EXPECT_EQ(&app.model().surface(), &ui.plot->surface());
+    EXPECT_EQ(app.model().state().gradient, 0.25f);
+    EXPECT_FALSE(ui.plot->surface().picture().empty());
 }
 
 TEST_F(AppTest, ContinueAgainRerunsInTheSameWindow) {
     app.intro().Command1->click();
     MainWindow* first = app.main_window();
     ASSERT_NE(first, nullptr);
-    const std::size_t one_run = first->pictura->surface().picture().size();
+    const MainWindowParts first_ui(*first);
+    const std::size_t one_run = first_ui.plot->surface().picture().size();
 
     app.intro().Command1->click();
     EXPECT_EQ(app.main_window(), first);
     EXPECT_EQ(count_windows_named("seismoi"), 1);
     // The second run drew over the first one's picture.
-    EXPECT_EQ(first->pictura->surface().picture().size(), 2 * one_run);
+    EXPECT_EQ(first_ui.plot->surface().picture().size(), 2 * one_run);
 }
 
 TEST_F(AppTest, ClosedMainWindowIsMadeAnewFromItsDesignValues) {
     app.intro().Command1->click();
     QPointer<MainWindow> first = app.main_window();
     ASSERT_TRUE(first);
-    first->kymatosyn->setValue(10);
-    first->apomakrinsi->setValue(50);
-    ASSERT_EQ(app.model().gradient, 0.1f);
+    const MainWindowParts first_ui(*first);
+    first_ui.gradient_bar->setValue(10);
+    first_ui.zoom_bar->setValue(50);
+    ASSERT_EQ(app.model().state().gradient, 0.1f);
 
     ASSERT_TRUE(first->close());
     EXPECT_EQ(app.main_window(), nullptr);
     // The model keeps its state while no window is open.
-    EXPECT_EQ(app.model().gradient, 0.1f);
+    EXPECT_EQ(app.model().state().gradient, 0.1f);
 
     app.intro().Command1->click();
     MainWindow* second = app.main_window();
     ASSERT_NE(second, nullptr);
+    const MainWindowParts second_ui(*second);
     EXPECT_FALSE(first);  // the closed window is gone
     EXPECT_EQ(count_windows_named("seismoi"), 1);
     EXPECT_TRUE(second->isVisible());
-    EXPECT_EQ(second->kymatosyn->value(), 25);
-    EXPECT_EQ(second->apomakrinsi->value(), 20);
-    EXPECT_EQ(app.model().gradient, 0.25f);
-    EXPECT_EQ(second->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
-    EXPECT_EQ(second->Label1->text(), QStringLiteral("κλίμακα Χ 1"));
-    EXPECT_EQ(&app.model().surface(), &second->pictura->surface());
-    EXPECT_EQ(second->pictura->surface().picture().scale(), (Scale{-100, 50, 200, -200}));
+    EXPECT_EQ(second_ui.gradient_bar->value(), 25);
+    EXPECT_EQ(second_ui.zoom_bar->value(), 20);
+    EXPECT_EQ(app.model().state().gradient, 0.25f);
+    EXPECT_EQ(second_ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
+    EXPECT_EQ(second_ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1"));
+    EXPECT_EQ(&app.model().surface(), &second_ui.plot->surface());
+    EXPECT_EQ(second_ui.plot->surface().picture().scale(), (Scale{-100, 50, 200, -200}));
 
     // And it works as the first one did.
-    second->kymatosyn->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(app.model().gradient, 0.26f);
+    second_ui.gradient_bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(app.model().state().gradient, 0.26f);
 }
 
 }  // namespace

@@ -38,8 +38,9 @@
 namespace diathlasi {
 namespace {
 
+using ui_testing::MainWindowParts;
 using ui_testing::program_path;
-using ui_testing::RecordingDialogs;
+using ui_testing::prompt_texts;
 using ui_testing::ProgramRun;
 using ui_testing::run_program;
 using ui_testing::when_open;
@@ -129,8 +130,9 @@ protected:
 };
 
 TEST_F(EnglishTest, ALessonShowsNoGreek) {
-    RecordingDialogs dialogs;
-    dialogs.answers = {"forty", "45"};
+    ScriptedDialogs dialogs;
+    dialogs.reply("forty");
+    dialogs.reply("45");
     App app(&dialogs);
     IntroWindow& intro = app.intro();
     intro.show();
@@ -149,49 +151,50 @@ TEST_F(EnglishTest, ALessonShowsNoGreek) {
     intro.Command1->click();
     MainWindow* window = app.main_window();
     ASSERT_NE(window, nullptr);
-    window->xana->click();
-    std::vector<std::string> drawn = picture_texts(window->pictura->surface().picture());
+    const MainWindowParts ui(*window);
+    ui.new_angle_button->click();
+    std::vector<std::string> drawn = picture_texts(ui.plot->surface().picture());
     EXPECT_TRUE(contains(drawn, " T = 0"));
     EXPECT_TRUE(contains(drawn, " T = 12"));
     EXPECT_TRUE(contains(drawn, "angle = -30"));
     EXPECT_EQ(drawn.back(), "angle = 45");
     // A zoom change redraws, a gradient change reruns; the prompt's default
     // answers the last one.
-    window->apomakrinsi->setValue(50);
-    window->kymatosyn->setValue(10);
-    window->xana->click();
-    const std::vector<std::string> redrawn = picture_texts(window->pictura->surface().picture());
+    ui.zoom_bar->setValue(50);
+    ui.gradient_bar->setValue(10);
+    ui.new_angle_button->click();
+    const std::vector<std::string> redrawn = picture_texts(ui.plot->surface().picture());
     drawn.insert(drawn.end(), redrawn.begin(), redrawn.end());
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("REFRACTION IN A VARIABLE MEDIUM"));
-    EXPECT_EQ(window->xana->text(), QStringLiteral("New starting angle"));
-    EXPECT_EQ(window->Command1->text(), QStringLiteral("END"));
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("Speed coefficient =0.10"));
-    EXPECT_EQ(window->Label1->text(), QString::fromUtf8("Scale × 3"));  // 50 / 20, rounded as in Greek
-    EXPECT_TRUE(window->kymatosyn->toolTip().startsWith(QStringLiteral("Speed coefficient: ")));
+    EXPECT_EQ(ui.new_angle_button->text(), QStringLiteral("New starting angle"));
+    EXPECT_EQ(ui.end_button->text(), QStringLiteral("END"));
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("Speed coefficient =0.10"));
+    EXPECT_EQ(ui.zoom_label->text(), QString::fromUtf8("Scale × 3"));  // 50 / 20, rounded as in Greek
+    EXPECT_TRUE(ui.gradient_bar->toolTip().startsWith(QStringLiteral("Speed coefficient: ")));
 
     std::vector<Shown> shown = texts_of(intro);
     const std::vector<Shown> main_texts = texts_of(*window);
     shown.insert(shown.end(), main_texts.begin(), main_texts.end());
     // Three quarters down is below the surface, a tenth down above it.
-    move_pointer(window->pictura, 0.75);
-    const QString below = window->cursor_readout->text();
+    move_pointer(ui.plot, 0.75);
+    const QString below = ui.cursor_readout->text();
     EXPECT_TRUE(below.startsWith(QStringLiteral("x = ")) && below.contains(QStringLiteral("  depth = ")) &&
                 below.contains(QStringLiteral("  speed = ")))
         << below.toStdString();
-    shown.push_back({"readout below", window->cursor_readout->text()});
-    move_pointer(window->pictura, 0.1);
-    EXPECT_TRUE(window->cursor_readout->text().endsWith(QStringLiteral("  above the surface")))
-        << window->cursor_readout->text().toStdString();
-    shown.push_back({"readout above", window->cursor_readout->text()});
+    shown.push_back({"readout below", ui.cursor_readout->text()});
+    move_pointer(ui.plot, 0.1);
+    EXPECT_TRUE(ui.cursor_readout->text().endsWith(QStringLiteral("  above the surface")))
+        << ui.cursor_readout->text().toStdString();
+    shown.push_back({"readout above", ui.cursor_readout->text()});
 
     // What the model said and drew.
-    EXPECT_EQ(dialogs.prompts, (std::vector<std::string>{"Give an angle", "Give an angle", "Give an angle"}));
-    ASSERT_EQ(dialogs.notices.size(), 1u);
-    EXPECT_EQ(dialogs.notices[0],
+    EXPECT_EQ(prompt_texts(dialogs), (std::vector<std::string>{"Give an angle", "Give an angle", "Give an angle"}));
+    ASSERT_EQ(dialogs.notices().size(), 1u);
+    EXPECT_EQ(dialogs.notices()[0],
               "“forty” is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.");
-    for (const std::string& s : dialogs.prompts) shown.push_back({"prompt", q(s)});
-    for (const std::string& s : dialogs.notices) shown.push_back({"notice", q(s)});
+    for (const std::string& s : prompt_texts(dialogs)) shown.push_back({"prompt", q(s)});
+    for (const std::string& s : dialogs.notices()) shown.push_back({"notice", q(s)});
     EXPECT_EQ(redrawn.back(), "angle = -30");
     for (const std::string& s : drawn) shown.push_back({"picture", q(s)});
 
@@ -209,24 +212,36 @@ TEST_F(EnglishTest, TheModelsWordsAreEnglish) {
 
     // The notice of a front point above the surface, with its numbers as in Greek.
     PlotSurface surface;
-    FixedControls controls;
-    RecordingDialogs dialogs;
-    WaveModel model;
+    const Settings settings;
+    ScriptedDialogs dialogs;
+    WaveModel run;
+    run.set_texts(t);
+    run.attach(&surface, &dialogs);
+    run.run_simulation(settings);
+    ASSERT_TRUE(dialogs.notices().empty());
+    SimulationState odd = run.state();
+    odd.front_y(5, 3) = 0.35;
+    WaveModel model(odd);
     model.set_texts(t);
-    model.attach(&surface, &controls, &dialogs);
-    model.set_gradient_from_setting(controls.gradient_setting());
-    model.run_simulation();
-    ASSERT_TRUE(dialogs.notices.empty());
-    model.front_y(5, 3) = 0.35;
+    model.attach(&surface, &dialogs);
     model.join_fronts(false);
-    EXPECT_EQ(dialogs.notices, (std::vector<std::string>{"strange value = 0.35i = 5t = 3"}));
-    dialogs.answers = {"1e", "12,5"};
-    model.ask_launch_angle();
-    ASSERT_EQ(dialogs.notices.size(), 2u);
-    EXPECT_EQ(dialogs.notices[1],
+    EXPECT_EQ(dialogs.notices(), (std::vector<std::string>{"strange value = 0.35i = 5t = 3"}));
+    dialogs.reply("1e");
+    dialogs.reply("12,5");
+    model.ask_launch_angle(settings);
+    ASSERT_EQ(dialogs.notices().size(), 2u);
+    EXPECT_EQ(dialogs.notices()[1],
               "“1e” is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.");
     EXPECT_EQ(picture_texts(surface.picture()).back(), "angle = 13");
-    model.attach(nullptr, nullptr, nullptr);
+    model.attach(nullptr, nullptr);
+}
+
+TEST_F(EnglishTest, TheReadoutSaysWhereTheModelDoesNotHold) {
+    WaveModel model;
+    model.init_state(Settings{-10, 20});
+    EXPECT_EQ(cursor_readout_text(0, -200, model.state()),
+              "x = 0.0  depth = 200.0  the model does not hold here (speed ≤ 0)");
+    EXPECT_EQ(cursor_readout_text(0, -100, model.state()), "x = 0.0  depth = 100.0  speed = 4.5");
 }
 
 
@@ -327,7 +342,7 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
     EXPECT_TRUE(q(command_line_help()).startsWith(QStringLiteral("Χρήση: diathlasi")));
     EXPECT_EQ(usage_message(parse_command_line({"--zoom", "0"})), "η τιμή «0» της --zoom πρέπει να είναι ακέραιος από 1 έως 100");
 
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     App app(&dialogs);
     EXPECT_EQ(app.intro().windowTitle(), QStringLiteral("TA KYMATA ΓΙΑ ΑΥΞΑΝΟΜΕΝΟ ΒΑΘΟΣ"));
     EXPECT_EQ(app.intro().Command1->text(), QStringLiteral("Συνέχισε"));
@@ -336,14 +351,15 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
     app.intro().Command1->click();
     MainWindow* window = app.main_window();
     ASSERT_NE(window, nullptr);
-    window->xana->click();
+    const MainWindowParts ui(*window);
+    ui.new_angle_button->click();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("ΔΙΑΘΛΑΣΗ ΣΕ ΜΕΤΑΒΛΗΤΟ "));
-    EXPECT_EQ(window->xana->text(), QStringLiteral("Δώσε νέα τιμή για αρχική κλίση"));
-    EXPECT_EQ(window->Command1->text(), QStringLiteral("ΤΕΛΟΣ"));
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 1"));
-    EXPECT_EQ(dialogs.prompts, (std::vector<std::string>{"Δώσε γωνία"}));
-    const std::vector<std::string> drawn = picture_texts(window->pictura->surface().picture());
+    EXPECT_EQ(ui.new_angle_button->text(), QStringLiteral("Δώσε νέα τιμή για αρχική κλίση"));
+    EXPECT_EQ(ui.end_button->text(), QStringLiteral("ΤΕΛΟΣ"));
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1"));
+    EXPECT_EQ(prompt_texts(dialogs), (std::vector<std::string>{"Δώσε γωνία"}));
+    const std::vector<std::string> drawn = picture_texts(ui.plot->surface().picture());
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.front(), " T = 0");
     EXPECT_EQ(drawn.back(), "γωνία = -30");

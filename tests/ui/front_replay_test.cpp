@@ -17,14 +17,14 @@
 namespace diathlasi {
 namespace {
 
-using ui_testing::RecordingDialogs;
 
 class FrontReplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<MainWindow>(model, &dialogs);
         window->start_simulation();
-        plot = window->pictura;
+        ui = ui_testing::MainWindowParts(*window);
+        plot = ui.plot;
     }
     void key(int k) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
@@ -43,24 +43,25 @@ protected:
     }
 
     WaveModel model;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
+    ui_testing::MainWindowParts ui;
     PlotWidget* plot = nullptr;
 };
 
 TEST_F(FrontReplayTest, IsOfferedInTheContextMenuWithF5) {
-    QAction* action = window->replay->action();
+    QAction* action = ui.replay->action();
     ASSERT_TRUE(plot->actions().contains(action));
     EXPECT_EQ(action->text(), QStringLiteral("Κίνηση μετώπων"));
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F5));
     action->trigger();
-    EXPECT_TRUE(window->replay->active());
+    EXPECT_TRUE(ui.replay->active());
 }
 
 TEST_F(FrontReplayTest, StepsThroughTheFramesShowingOnlyTheStepsSoFar) {
     const std::size_t ops = plot->surface().picture().size();
-    const double deepest = model.deepest_y;
-    FrontReplay& replay = *window->replay;
+    const double deepest = model.state().deepest_y;
+    FrontReplay& replay = *ui.replay;
     replay.start();
     EXPECT_EQ(plot->shown_step_limit(), 0);
     EXPECT_EQ(shown(), expected(0));
@@ -84,11 +85,11 @@ TEST_F(FrontReplayTest, StepsThroughTheFramesShowingOnlyTheStepsSoFar) {
     EXPECT_EQ(shown(), expected(std::nullopt));
     // Nothing was drawn or recomputed.
     EXPECT_EQ(plot->surface().picture().size(), ops);
-    EXPECT_EQ(model.deepest_y, deepest);
+    EXPECT_EQ(model.state().deepest_y, deepest);
 }
 
 TEST_F(FrontReplayTest, RunsOnByItselfAndEndsWithTheWholePicture) {
-    FrontReplay& replay = *window->replay;
+    FrontReplay& replay = *ui.replay;
     replay.start();
     const std::size_t frames = replay_frames(plot->surface().picture()).size();
     QElapsedTimer clock;
@@ -101,19 +102,19 @@ TEST_F(FrontReplayTest, RunsOnByItselfAndEndsWithTheWholePicture) {
 }
 
 TEST_F(FrontReplayTest, AnyChangeEndsTheReplayFirst) {
-    FrontReplay& replay = *window->replay;
+    FrontReplay& replay = *ui.replay;
     replay.start();
-    window->apomakrinsi->setValue(30);
+    ui.zoom_bar->setValue(30);
     EXPECT_FALSE(replay.active());
     EXPECT_EQ(shown(), expected(std::nullopt));
 
     replay.start();
-    window->kymatosyn->setValue(10);
+    ui.gradient_bar->setValue(10);
     EXPECT_FALSE(replay.active());
 
     replay.start();
-    dialogs.answers.push_back("");
-    window->xana->click();
+    dialogs.reply("");
+    ui.new_angle_button->click();
     EXPECT_FALSE(replay.active());
 }
 

@@ -17,7 +17,6 @@
 namespace diathlasi {
 namespace {
 
-using ui_testing::RecordingDialogs;
 
 // How many pixels of the ring's band, just inside the edge, have the colour.
 int band_pixels_of(const QImage& image, const QColor& color, int width) {
@@ -51,7 +50,7 @@ protected:
         return image.scaled(control->size());
     }
 
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     std::unique_ptr<App> app;
     MainWindow* window = nullptr;
 };
@@ -71,10 +70,10 @@ TEST_F(FocusRingTest, FocusedScrollBarsAndButtonsShowARing) {
         QWidget* elsewhere;  // takes the focus away
     };
     const Case cases[] = {
-        {"kymatosyn", window->kymatosyn, window->Command1},
-        {"apomakrinsi", window->apomakrinsi, window->Command1},
-        {"xana", window->xana, window->kymatosyn},
-        {"Command1", window->Command1, window->kymatosyn},
+        {"kymatosyn", ui_testing::MainWindowParts(*window).gradient_bar, ui_testing::MainWindowParts(*window).end_button},
+        {"apomakrinsi", ui_testing::MainWindowParts(*window).zoom_bar, ui_testing::MainWindowParts(*window).end_button},
+        {"xana", ui_testing::MainWindowParts(*window).new_angle_button, ui_testing::MainWindowParts(*window).gradient_bar},
+        {"Command1", ui_testing::MainWindowParts(*window).end_button, ui_testing::MainWindowParts(*window).gradient_bar},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,9 +98,9 @@ TEST_F(FocusRingTest, FocusedScrollBarsAndButtonsShowARing) {
 }
 
 TEST_F(FocusRingTest, TabReachesTheSettingsAndTheButtonsWithTheRing) {
-    window->kymatosyn->setFocus(Qt::TabFocusReason);
-    for (QWidget* next : {static_cast<QWidget*>(window->apomakrinsi), static_cast<QWidget*>(window->xana),
-                          static_cast<QWidget*>(window->Command1)}) {
+    ui_testing::MainWindowParts(*window).gradient_bar->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : {static_cast<QWidget*>(ui_testing::MainWindowParts(*window).zoom_bar), static_cast<QWidget*>(ui_testing::MainWindowParts(*window).new_angle_button),
+                          static_cast<QWidget*>(ui_testing::MainWindowParts(*window).end_button)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
         const QImage look = look_of(next);
@@ -156,7 +155,7 @@ TEST_F(IntroKeysTest, EnterOnTheShownWindowContinuesOnce) {
 }
 
 TEST(IntroApp, ReturnOpensTheMainWindow) {
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     App app(&dialogs);
     ASSERT_EQ(app.main_window(), nullptr);
     QTest::keyClick(&app.intro(), Qt::Key_Return);

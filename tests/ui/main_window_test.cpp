@@ -15,12 +15,16 @@ namespace diathlasi {
 namespace {
 
 using ui_testing::count_boxes;
-using ui_testing::RecordingDialogs;
+using ui_testing::MainWindowParts;
+using ui_testing::prompt_texts;
 using ui_testing::takes_clicks_at_its_centre;
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { window = std::make_unique<MainWindow>(model, &dialogs); }
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(model, &dialogs);
+        ui = MainWindowParts(*window);
+    }
 
     // Sets a scroll bar as a user would, so that its change event runs even
     // when the wanted value is the present one.
@@ -29,11 +33,12 @@ protected:
         bar->setValue(value);
     }
 
-    const Picture& picture() const { return window->pictura->surface().picture(); }
+    const Picture& picture() const { return ui.plot->surface().picture(); }
 
     WaveModel model;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> window;
+    MainWindowParts ui;
 };
 
 TEST_F(MainWindowTest, ControlsHaveTheirDesignSettings) {
@@ -43,14 +48,12 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignSettings) {
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
 
-    // Found by their form names, as the members are.
-    EXPECT_EQ(window->findChild<PlotWidget*>("pictura"), window->pictura);
-    EXPECT_EQ(window->findChild<QScrollBar*>("kymatosyn"), window->kymatosyn);
-    EXPECT_EQ(window->findChild<QScrollBar*>("apomakrinsi"), window->apomakrinsi);
-    EXPECT_EQ(window->findChild<QPushButton*>("xana"), window->xana);
-    EXPECT_EQ(window->findChild<QPushButton*>("Command1"), window->Command1);
-    EXPECT_EQ(window->findChild<QLabel*>("Label2"), window->Label2);
-    EXPECT_EQ(window->findChild<QLabel*>("Label1"), window->Label1);
+    // Every part was found by its form name (MainWindowParts); each name is
+    // taken once, and there are no other scroll bars or buttons.
+    for (const char* name : {"pictura", "kymatosyn", "apomakrinsi", "xana", "Command1", "Label2", "Label1"})
+        EXPECT_EQ(window->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
+    EXPECT_EQ(window->findChildren<QScrollBar*>().size(), 2);
+    EXPECT_EQ(window->findChildren<QPushButton*>().size(), 2);
 
     struct Bar {
         QScrollBar* bar;
@@ -58,8 +61,8 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignSettings) {
         int minimum, maximum, value;
         QRect design;
     };
-    for (const Bar& b : {Bar{window->kymatosyn, Qt::Vertical, -10, 30, 25, QRect(448, 136, 25, 121)},
-                         Bar{window->apomakrinsi, Qt::Horizontal, 1, 100, 20, QRect(424, 16, 129, 17)}}) {
+    for (const Bar& b : {Bar{ui.gradient_bar, Qt::Vertical, -10, 30, 25, QRect(448, 136, 25, 121)},
+                         Bar{ui.zoom_bar, Qt::Horizontal, 1, 100, 20, QRect(424, 16, 129, 17)}}) {
         SCOPED_TRACE(b.bar->objectName().toStdString());
         EXPECT_EQ(b.bar->orientation(), b.orientation);
         EXPECT_EQ(b.bar->minimum(), b.minimum);
@@ -71,45 +74,58 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignSettings) {
         EXPECT_EQ(b.bar->geometry(), b.design);
     }
 
-    EXPECT_EQ(window->pictura->geometry(), QRect(8, 8, 409, 369));
-    EXPECT_EQ(window->xana->text(), QStringLiteral("Δώσε νέα τιμή για αρχική κλίση"));
-    EXPECT_EQ(window->xana->geometry(), QRect(424, 32, 145, 81));
-    EXPECT_EQ(window->Command1->text(), QStringLiteral("ΤΕΛΟΣ"));
-    EXPECT_EQ(window->Command1->geometry(), QRect(328, 32, 97, 57));
-    for (QPushButton* b : {window->xana, window->Command1}) {
+    EXPECT_EQ(ui.plot->geometry(), QRect(8, 8, 409, 369));
+    EXPECT_EQ(ui.new_angle_button->text(), QStringLiteral("Δώσε νέα τιμή για αρχική κλίση"));
+    EXPECT_EQ(ui.new_angle_button->geometry(), QRect(424, 32, 145, 81));
+    EXPECT_EQ(ui.end_button->text(), QStringLiteral("ΤΕΛΟΣ"));
+    EXPECT_EQ(ui.end_button->geometry(), QRect(328, 32, 97, 57));
+    for (QPushButton* b : {ui.new_angle_button, ui.end_button}) {
         EXPECT_EQ(b->font().family(), "DejaVu Sans");
         EXPECT_EQ(b->font().pointSizeF(), 13.5);
     }
     // A label may grow for its text, never shrink below its design size.
-    EXPECT_EQ(window->Label2->pos(), QPoint(440, 272));
-    EXPECT_GE(window->Label2->width(), 65);
-    EXPECT_GE(window->Label2->height(), 49);
-    EXPECT_EQ(window->Label1->pos(), QPoint(552, 8));
-    EXPECT_GE(window->Label1->width(), 105);
-    EXPECT_GE(window->Label1->height(), 33);
-    for (QLabel* l : {window->Label2, window->Label1}) {
+    EXPECT_EQ(ui.gradient_label->pos(), QPoint(440, 272));
+    EXPECT_GE(ui.gradient_label->width(), 65);
+    EXPECT_GE(ui.gradient_label->height(), 49);
+    EXPECT_EQ(ui.zoom_label->pos(), QPoint(552, 8));
+    EXPECT_GE(ui.zoom_label->width(), 105);
+    EXPECT_GE(ui.zoom_label->height(), 33);
+    for (QLabel* l : {ui.gradient_label, ui.zoom_label}) {
         EXPECT_TRUE(l->wordWrap());
         EXPECT_TRUE(l->autoFillBackground());
     }
-    EXPECT_EQ(window->Label2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-    EXPECT_EQ(window->Label1->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(ui.gradient_label->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(ui.zoom_label->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-TEST_F(MainWindowTest, FormLoadSetsTheGradientAndBothLabels) {
-    EXPECT_EQ(model.gradient, 0.25f);
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 1"));
-    // The window is what the model draws on and reads its settings from.
-    EXPECT_EQ(&model.surface(), &window->pictura->surface());
-    EXPECT_EQ(&model.controls(), static_cast<const Controls*>(window.get()));
+TEST_F(MainWindowTest, LabelsShowTheSettingsAndTheModelDrawsOnThePlot) {
+    EXPECT_EQ(window->settings(), (Settings{25, 20}));
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1"));
+    // The window is what the model draws on and asks through.
+    EXPECT_EQ(&model.surface(), &ui.plot->surface());
     EXPECT_EQ(&model.dialogs(), &dialogs);
+    // Nothing is run before the window is started.
+    EXPECT_TRUE(picture().empty());
 }
 
-TEST_F(MainWindowTest, ControlsReportTheScrollValues) {
-    window->kymatosyn->setValue(-7);
-    window->apomakrinsi->setValue(63);
-    EXPECT_EQ(window->gradient_setting(), -7);
-    EXPECT_EQ(window->zoom_setting(), 63);
+TEST_F(MainWindowTest, StartSettingsGoToTheScrollBarsAndTheLabels) {
+    WaveModel other;
+    MainWindow started(other, &dialogs, Settings{-7, 63});
+    const MainWindowParts parts(started);
+    EXPECT_EQ(parts.gradient_bar->value(), -7);
+    EXPECT_EQ(parts.zoom_bar->value(), 63);
+    EXPECT_EQ(started.settings(), (Settings{-7, 63}));
+    EXPECT_EQ(parts.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =-0.07"));
+    EXPECT_EQ(parts.zoom_label->text(), QStringLiteral("κλίμακα Χ 3"));  // 63 / 20 = 3.15
+}
+
+TEST_F(MainWindowTest, SettingsAreTheScrollValuesAndTheModelRunsWithThem) {
+    ui.gradient_bar->setValue(-7);
+    ui.zoom_bar->setValue(63);
+    EXPECT_EQ(window->settings(), (Settings{-7, 63}));
+    EXPECT_EQ(model.state().gradient, -0.07f);
+    EXPECT_EQ(picture().scale(), (Scale{-315, 157.5, 630, -630}));
 }
 
 TEST_F(MainWindowTest, GradientLabelFollowsTheScrollBar) {
@@ -126,9 +142,9 @@ TEST_F(MainWindowTest, GradientLabelFollowsTheScrollBar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
-        set_value(window->kymatosyn, c.setting);
-        EXPECT_EQ(model.gradient, c.gradient);
-        EXPECT_EQ(window->Label2->text(), QString::fromUtf8(c.text));
+        set_value(ui.gradient_bar, c.setting);
+        EXPECT_EQ(model.state().gradient, c.gradient);
+        EXPECT_EQ(ui.gradient_label->text(), QString::fromUtf8(c.text));
     }
 }
 
@@ -147,8 +163,8 @@ TEST_F(MainWindowTest, ZoomLabelScaleAndMediumFollowTheScrollBar) {
         const Scale view{-5 * s, 2.5f * s, 10 * s, -10 * s};
 
         // The zoom change redraws: cleared, scaled and the medium first.
-        set_value(window->apomakrinsi, c.zoom);
-        EXPECT_EQ(window->Label1->text(), QString::fromUtf8(c.text));
+        set_value(ui.zoom_bar, c.zoom);
+        EXPECT_EQ(ui.zoom_label->text(), QString::fromUtf8(c.text));
         ASSERT_FALSE(picture().empty());
         EXPECT_EQ(picture().scale(), view);
         DrawOp medium = picture().ops().front();
@@ -158,7 +174,7 @@ TEST_F(MainWindowTest, ZoomLabelScaleAndMediumFollowTheScrollBar) {
 
         // A whole run at this zoom scales and paints alike; the medium box is
         // twenty times the view and starts at the surface line.
-        set_value(window->kymatosyn, 25);
+        set_value(ui.gradient_bar, 25);
         ASSERT_FALSE(picture().empty());
         EXPECT_EQ(picture().scale(), view);
         medium = picture().ops().front();
@@ -173,39 +189,40 @@ TEST_F(MainWindowTest, ZoomLabelScaleAndMediumFollowTheScrollBar) {
 }
 
 TEST_F(MainWindowTest, ArrowsAndTroughClicksTakeEffectAtOnce) {
-    window->kymatosyn->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(model.gradient, 0.26f);
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.26"));
-    window->kymatosyn->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.16"));
+    ui.gradient_bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(model.state().gradient, 0.26f);
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.26"));
+    ui.gradient_bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.16"));
 
-    window->apomakrinsi->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(window->apomakrinsi->value(), 30);
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 2"));
+    ui.zoom_bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(ui.zoom_bar->value(), 30);
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 2"));
     EXPECT_EQ(picture().scale(), (Scale{-150, 75, 300, -300}));
 }
 
 TEST_F(MainWindowTest, ADragTakesEffectOnceOnRelease) {
     int gradient_changes = 0, zoom_changes = 0;
-    QObject::connect(window->kymatosyn, &QScrollBar::valueChanged, [&] { ++gradient_changes; });
-    QObject::connect(window->apomakrinsi, &QScrollBar::valueChanged, [&] { ++zoom_changes; });
+    QObject::connect(ui.gradient_bar, &QScrollBar::valueChanged, [&] { ++gradient_changes; });
+    QObject::connect(ui.zoom_bar, &QScrollBar::valueChanged, [&] { ++zoom_changes; });
 
-    window->kymatosyn->setSliderDown(true);
-    window->kymatosyn->setSliderPosition(28);
-    window->kymatosyn->setSliderPosition(3);
-    EXPECT_EQ(model.gradient, 0.25f);
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
-    window->kymatosyn->setSliderDown(false);
+    const float before = model.state().gradient;
+    ui.gradient_bar->setSliderDown(true);
+    ui.gradient_bar->setSliderPosition(28);
+    ui.gradient_bar->setSliderPosition(3);
+    EXPECT_EQ(model.state().gradient, before);  // nothing run while dragging
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
+    ui.gradient_bar->setSliderDown(false);
     EXPECT_EQ(gradient_changes, 1);
-    EXPECT_EQ(model.gradient, 0.03f);
-    EXPECT_EQ(window->Label2->text(), QStringLiteral("συντελεστής για ταχύτητα =0.03"));
+    EXPECT_EQ(model.state().gradient, 0.03f);
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.03"));
 
-    window->apomakrinsi->setSliderDown(true);
-    window->apomakrinsi->setSliderPosition(60);
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 1"));
-    window->apomakrinsi->setSliderDown(false);
+    ui.zoom_bar->setSliderDown(true);
+    ui.zoom_bar->setSliderPosition(60);
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1"));
+    ui.zoom_bar->setSliderDown(false);
     EXPECT_EQ(zoom_changes, 1);
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("κλίμακα Χ 3"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 3"));
 }
 
 TEST_F(MainWindowTest, GradientChangeStartsFromAClearedPlot) {
@@ -214,7 +231,7 @@ TEST_F(MainWindowTest, GradientChangeStartsFromAClearedPlot) {
     // Two runs without a change drew over each other.
     EXPECT_EQ(count_boxes(picture(), kMediumColor), 2u);
 
-    window->kymatosyn->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    ui.gradient_bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(count_boxes(picture(), kMediumColor), 1u);
     EXPECT_EQ(picture().ops().front().kind, OpKind::Box);
     EXPECT_EQ(picture().ops().front().color, kMediumColor);
@@ -224,7 +241,7 @@ TEST_F(MainWindowTest, GradientChangeStartsFromAClearedPlot) {
 TEST(MainLayout, PlacesTheSettingsRightOfThePlot) {
     struct Case {
         QSize client;
-        QRect pictura, kymatosyn, Label2, Label1;
+        QRect plot, gradient_bar, gradient_label, zoom_label;
     };
     // x = 0.709 W for the settings; tops at 38 %, 27 % and 1 % of H.
     const Case cases[] = {
@@ -236,10 +253,10 @@ TEST(MainLayout, PlacesTheSettingsRightOfThePlot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.client.width());
         const MainLayout l = main_layout(c.client);
-        EXPECT_EQ(l.pictura, c.pictura);
-        EXPECT_EQ(l.kymatosyn, c.kymatosyn);
-        EXPECT_EQ(l.Label2, c.Label2);
-        EXPECT_EQ(l.Label1, c.Label1);
+        EXPECT_EQ(l.plot, c.plot);
+        EXPECT_EQ(l.gradient_bar, c.gradient_bar);
+        EXPECT_EQ(l.gradient_label, c.gradient_label);
+        EXPECT_EQ(l.zoom_label, c.zoom_label);
     }
 }
 
@@ -251,14 +268,14 @@ TEST_F(MainWindowTest, StartSimulationCoversTheScreenAndLaysOut) {
     EXPECT_EQ(window->frameGeometry(), area);
 
     const MainLayout expected = main_layout(window->size());
-    EXPECT_EQ(window->pictura->geometry(), expected.pictura);
-    EXPECT_EQ(window->kymatosyn->geometry(), expected.kymatosyn);
-    EXPECT_EQ(window->Label2->pos(), expected.Label2.topLeft());
-    EXPECT_EQ(window->Label1->pos(), expected.Label1.topLeft());
+    EXPECT_EQ(ui.plot->geometry(), expected.plot);
+    EXPECT_EQ(ui.gradient_bar->geometry(), expected.gradient_bar);
+    EXPECT_EQ(ui.gradient_label->pos(), expected.gradient_label.topLeft());
+    EXPECT_EQ(ui.zoom_label->pos(), expected.zoom_label.topLeft());
     // The top band keeps its design places.
-    EXPECT_EQ(window->apomakrinsi->geometry(), QRect(424, 16, 129, 17));
-    EXPECT_EQ(window->xana->geometry(), QRect(424, 32, 145, 81));
-    EXPECT_EQ(window->Command1->geometry(), QRect(328, 32, 97, 57));
+    EXPECT_EQ(ui.zoom_bar->geometry(), QRect(424, 16, 129, 17));
+    EXPECT_EQ(ui.new_angle_button->geometry(), QRect(424, 32, 145, 81));
+    EXPECT_EQ(ui.end_button->geometry(), QRect(328, 32, 97, 57));
     // The whole picture of a run is there, medium first.
     ASSERT_FALSE(picture().empty());
     EXPECT_EQ(picture().ops().front().color, kMediumColor);
@@ -266,10 +283,10 @@ TEST_F(MainWindowTest, StartSimulationCoversTheScreenAndLaysOut) {
 
 TEST_F(MainWindowTest, TopControlsStayUsableOverThePlot) {
     window->start_simulation();
-    for (QWidget* control : std::initializer_list<QWidget*>{window->apomakrinsi, window->xana, window->Command1}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.zoom_bar, ui.new_angle_button, ui.end_button}) {
         SCOPED_TRACE(control->objectName().toStdString());
         // They do lie over the plot area at full screen...
-        ASSERT_TRUE(window->pictura->geometry().contains(control->geometry().center()));
+        ASSERT_TRUE(ui.plot->geometry().contains(control->geometry().center()));
         // ...and a click there reaches them, not the plot.
         EXPECT_TRUE(control->isVisible());
         EXPECT_TRUE(takes_clicks_at_its_centre(*window, *control));
@@ -278,51 +295,50 @@ TEST_F(MainWindowTest, TopControlsStayUsableOverThePlot) {
 
 TEST_F(MainWindowTest, LayoutIsTheSameOnEveryRunAndIgnoresResizing) {
     window->start_simulation();
-    const QRect pictura = window->pictura->geometry(), kymatosyn = window->kymatosyn->geometry();
-    const QRect label2 = window->Label2->geometry(), label1 = window->Label1->geometry();
+    const QRect plot = ui.plot->geometry(), gradient_bar = ui.gradient_bar->geometry();
+    const QRect label2 = ui.gradient_label->geometry(), label1 = ui.zoom_label->geometry();
 
     window->resize(window->width() / 2, window->height() / 2);
-    EXPECT_EQ(window->pictura->geometry(), pictura);
-    EXPECT_EQ(window->kymatosyn->geometry(), kymatosyn);
-    EXPECT_EQ(window->Label2->geometry(), label2);
-    EXPECT_EQ(window->Label1->geometry(), label1);
+    EXPECT_EQ(ui.plot->geometry(), plot);
+    EXPECT_EQ(ui.gradient_bar->geometry(), gradient_bar);
+    EXPECT_EQ(ui.gradient_label->geometry(), label2);
+    EXPECT_EQ(ui.zoom_label->geometry(), label1);
 
     window->start_simulation();
-    EXPECT_EQ(window->pictura->geometry(), pictura);
-    EXPECT_EQ(window->kymatosyn->geometry(), kymatosyn);
-    EXPECT_EQ(window->Label2->geometry(), label2);
-    EXPECT_EQ(window->Label1->geometry(), label1);
+    EXPECT_EQ(ui.plot->geometry(), plot);
+    EXPECT_EQ(ui.gradient_bar->geometry(), gradient_bar);
+    EXPECT_EQ(ui.gradient_label->geometry(), label2);
+    EXPECT_EQ(ui.zoom_label->geometry(), label1);
 }
 
 TEST_F(MainWindowTest, NewAngleButtonAsksForAnAngleAndTracesIt) {
     window->start_simulation();
     const std::size_t before = picture().size();
-    dialogs.answers.push_back("45");
-    window->xana->click();
-    ASSERT_EQ(dialogs.prompts.size(), 1u);
-    EXPECT_EQ(dialogs.prompts.front(), "Δώσε γωνία");
+    dialogs.reply("45");
+    ui.new_angle_button->click();
+    EXPECT_EQ(prompt_texts(dialogs), (std::vector<std::string>{"Δώσε γωνία"}));
     // The new ray is added to the present picture.
     EXPECT_GT(picture().size(), before);
-    EXPECT_EQ(model.launch_angle, (45 * model.pi_value) / 180);
+    EXPECT_EQ(model.state().launch_angle, (45 * model.state().pi_value) / 180);
 }
 
 TEST_F(MainWindowTest, EndButtonRunsTheEndAction) {
     int ends = 0;
     window->end_action = [&] { ++ends; };
-    window->Command1->click();
+    ui.end_button->click();
     EXPECT_EQ(ends, 1);
 }
 
 // Starts a lesson, presses the End button from the event loop and ends this
 // process with the loop's status.
 [[noreturn]] void press_end_in_a_running_program() {
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     App app(&dialogs);
     app.intro().Command1->click();
     MainWindow* window = app.main_window();
     if (!window) std::_Exit(10);
     QTimer::singleShot(0, window, [window] {
-        window->Command1->click();
+        MainWindowParts(*window).end_button->click();
         // Reached only if the click left the loop running.
         QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(11); }, Qt::QueuedConnection);
     });

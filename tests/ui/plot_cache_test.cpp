@@ -18,17 +18,15 @@
 namespace diathlasi {
 namespace {
 
-using ui_testing::RecordingDialogs;
 
 class PlotCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plot = std::make_unique<PlotWidget>();
         plot->resize(420, 300);
-        model.attach(&plot->surface(), &controls, &dialogs);
-        model.set_gradient_from_setting(controls.gradient_setting());
+        model.attach(&plot->surface(), &dialogs);
     }
-    void TearDown() override { model.attach(nullptr, nullptr, nullptr); }
+    void TearDown() override { model.attach(nullptr, nullptr); }
 
     RenderStyle style() const {
         RenderStyle s;
@@ -42,18 +40,18 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
     void new_ray(const char* degrees) {
-        dialogs.answers.push_back(degrees);
-        model.ask_launch_angle();
+        dialogs.reply(degrees);
+        model.ask_launch_angle(settings);
     }
 
-    FixedControls controls{25, 20};
-    RecordingDialogs dialogs;
+    Settings settings;
+    ScriptedDialogs dialogs;
     WaveModel model;
     std::unique_ptr<PlotWidget> plot;
 };
 
 TEST_F(PlotCacheTest, ShowsTheWholeRenderAfterARunAndAfterEachNewRay) {
-    model.run_simulation();
+    model.run_simulation(settings);
     ASSERT_EQ(shown(), rendered());
 
     // Each ray is added to what the widget already has.
@@ -66,7 +64,7 @@ TEST_F(PlotCacheTest, ShowsTheWholeRenderAfterARunAndAfterEachNewRay) {
 }
 
 TEST_F(PlotCacheTest, ANewRayShowsUpOnThePlot) {
-    model.run_simulation();
+    model.run_simulation(settings);
     const QImage before = shown();
     new_ray("45");
     // Not the image of before: the new segments are on it.
@@ -74,25 +72,24 @@ TEST_F(PlotCacheTest, ANewRayShowsUpOnThePlot) {
 }
 
 TEST_F(PlotCacheTest, ShowsTheWholeRenderAfterAZoomChangeAndAGradientChange) {
-    model.run_simulation();
+    model.run_simulation(settings);
     new_ray("30");
     ASSERT_EQ(shown(), rendered());
 
     // The zoom redraw clears the picture and draws as many operations again.
-    controls.set_zoom_setting(33);
-    model.redraw_plot();
+    settings.zoom = 33;
+    model.redraw_plot(settings);
     EXPECT_EQ(shown(), rendered());
 
     // A gradient change clears and draws more than there was before.
     plot->surface().clear();
-    controls.set_gradient_setting(0);
-    model.set_gradient_from_setting(0);
-    model.run_simulation();
+    settings.gradient = 0;
+    model.run_simulation(settings);
     EXPECT_EQ(shown(), rendered());
 }
 
 TEST_F(PlotCacheTest, ANewScaleWithoutAClearRendersEverythingAfresh) {
-    model.run_simulation();
+    model.run_simulation(settings);
     ASSERT_EQ(shown(), rendered());
     // The operations drawn so far map elsewhere under another scale.
     plot->surface().set_scale(-50, 25, 50, -75);
@@ -101,7 +98,7 @@ TEST_F(PlotCacheTest, ANewScaleWithoutAClearRendersEverythingAfresh) {
 }
 
 TEST_F(PlotCacheTest, FollowsResizesAndPaletteChanges) {
-    model.run_simulation();
+    model.run_simulation(settings);
     ASSERT_EQ(shown(), rendered());
 
     plot->resize(300, 420);
@@ -135,11 +132,10 @@ TEST(PlotOnScreen, TheWindowShowsWhatRenderPictureDraws) {
     window.resize(460, 340);
     auto* plot = new PlotWidget(&window);
     plot->setGeometry(13, 7, 420, 300);
-    FixedControls controls(25, 20);
-    RecordingDialogs dialogs;
+    Settings settings;
+    ScriptedDialogs dialogs;
     WaveModel model;
-    model.attach(&plot->surface(), &controls, &dialogs);
-    model.set_gradient_from_setting(25);
+    model.attach(&plot->surface(), &dialogs);
     window.show();
     const auto expected = [&] {
         return render_picture_image(plot->surface().picture(), plot->size(), plot->devicePixelRatioF(),
@@ -147,25 +143,25 @@ TEST(PlotOnScreen, TheWindowShowsWhatRenderPictureDraws) {
             .convertToFormat(QImage::Format_RGB32);
     };
 
-    model.run_simulation();
+    model.run_simulation(settings);
     QApplication::processEvents();
     EXPECT_EQ(on_screen(*plot), expected()) << "after a run";
 
-    controls.set_zoom_setting(27);
-    model.redraw_plot();  // thousands of dots on (0, 0)
+    settings.zoom = 27;
+    model.redraw_plot(settings);  // thousands of dots on (0, 0)
     QApplication::processEvents();
     EXPECT_EQ(on_screen(*plot), expected()) << "after a zoom change";
 
-    dialogs.answers.push_back("-20");
-    model.ask_launch_angle();
+    dialogs.reply("-20");
+    model.ask_launch_angle(settings);
     QApplication::processEvents();
     EXPECT_EQ(on_screen(*plot), expected()) << "after a new ray";
-    model.attach(nullptr, nullptr, nullptr);
+    model.attach(nullptr, nullptr);
 }
 
 TEST_F(PlotCacheTest, OnScreenRepaintsKeepShowingTheWholeRender) {
     plot->show();
-    model.run_simulation();
+    model.run_simulation(settings);
     QApplication::processEvents();
     new_ray("-45");
     QApplication::processEvents();

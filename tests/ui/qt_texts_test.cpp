@@ -40,7 +40,6 @@
 namespace diathlasi {
 namespace {
 
-using ui_testing::RecordingDialogs;
 using ui_testing::when_open;
 
 // What the save dialog shows, read while it is open.
@@ -298,13 +297,13 @@ TEST_P(QtTextsTest, TextFieldMenu) {
 
 TEST_P(QtTextsTest, ScrollBarMenus) {
     const Expected& e = GetParam();
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
     App app(&dialogs);
     app.intro().Command1->click();
     MainWindow* window = app.main_window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(context_menu_of(window->apomakrinsi), e.across_menu);
-    EXPECT_EQ(context_menu_of(window->kymatosyn), e.down_menu);
+    EXPECT_EQ(context_menu_of(ui_testing::MainWindowParts(*window).zoom_bar), e.across_menu);
+    EXPECT_EQ(context_menu_of(ui_testing::MainWindowParts(*window).gradient_bar), e.down_menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, QtTextsTest, ::testing::ValuesIn(cases()),

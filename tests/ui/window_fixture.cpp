@@ -6,8 +6,37 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <stdexcept>
 
 namespace diathlasi::ui_testing {
+
+namespace {
+
+template <typename T>
+T* part(const QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QLatin1String(name));
+    if (!found) throw std::runtime_error(std::string("the window has no part named ") + name);
+    return found;
+}
+
+}  // namespace
+
+MainWindowParts::MainWindowParts(const QWidget& window)
+    : plot(part<PlotWidget>(window, "pictura")),
+      gradient_bar(part<QScrollBar>(window, "kymatosyn")),
+      zoom_bar(part<QScrollBar>(window, "apomakrinsi")),
+      new_angle_button(part<QPushButton>(window, "xana")),
+      end_button(part<QPushButton>(window, "Command1")),
+      gradient_label(part<QLabel>(window, "Label2")),
+      zoom_label(part<QLabel>(window, "Label1")),
+      cursor_readout(part<QLabel>(window, "cursor_readout")),
+      replay(part<FrontReplay>(window, "replay")) {}
+
+std::vector<std::string> prompt_texts(const ScriptedDialogs& dialogs) {
+    std::vector<std::string> out;
+    for (const ScriptedDialogs::Prompt& p : dialogs.prompts()) out.push_back(p.prompt);
+    return out;
+}
 
 int count_windows_named(const char* name) {
     int n = 0;

@@ -1,41 +1,50 @@
 #pragma once
-// Shared by the window tests: a stand-in for the modal dialogs that records
-// what was asked, and small readers over a Picture.
+// Shared by the window tests: the main window's widgets found by their form
+// names, small readers over a Picture, and running the program. The modal
+// dialogs are replaced by ScriptedDialogs (surface/core/scripted_dialogs.h).
 
 #include <QApplication>
+#include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "surface/core/interaction.h"
 #include "surface/core/picture.h"
+#include "surface/core/scripted_dialogs.h"
+#include "surface/qt/front_replay.h"
+#include "surface/qt/plot_widget.h"
 
 namespace diathlasi::ui_testing {
 
-// Answers prompts from a queue, and with the prompt's default text once the
-// queue is empty; records every notice and prompt.
-class RecordingDialogs : public Dialogs {
-public:
-    void show_notice(const std::string& text) override { notices.push_back(text); }
-    std::string ask_text(const std::string& prompt, const std::string& default_text) override {
-        prompts.push_back(prompt);
-        if (answers.empty()) return default_text;
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
+// The main window's widgets, found as a test or an accessibility tool finds
+// them: by type and form name. Throws when one is missing, which fails the test.
+struct MainWindowParts {
+    MainWindowParts() = default;
+    explicit MainWindowParts(const QWidget& window);
 
-    std::vector<std::string> notices;
-    std::vector<std::string> prompts;
-    std::deque<std::string> answers;
+    PlotWidget* plot = nullptr;            // pictura
+    QScrollBar* gradient_bar = nullptr;    // kymatosyn
+    QScrollBar* zoom_bar = nullptr;        // apomakrinsi
+    QPushButton* new_angle_button = nullptr;  // xana
+    QPushButton* end_button = nullptr;     // Command1
+    QLabel* gradient_label = nullptr;      // Label2
+    QLabel* zoom_label = nullptr;          // Label1
+    QLabel* cursor_readout = nullptr;
+    FrontReplay* replay = nullptr;
+
+    const Picture& picture() const { return plot->surface().picture(); }
 };
+
+// The texts of the prompts asked so far.
+std::vector<std::string> prompt_texts(const ScriptedDialogs& dialogs);
 
 inline std::size_t count_boxes(const Picture& picture, Rgb color) {
     std::size_t n = 0;

@@ -1,0 +1,31 @@
+#pragma once
+// The two settings a lesson runs with: where the gradient and zoom scroll
+// bars stand. The windows (or a run without windows) hand them to the model
+// with every call that needs them; the model never reads a control.
+
+#include <cstdint>
+
+namespace diathlasi {
+
+// The ranges of the two scroll bars.
+inline constexpr std::int16_t kGradientSettingMin = -10;  // at the bar's top
+inline constexpr std::int16_t kGradientSettingMax = 30;
+inline constexpr std::int16_t kZoomSettingMin = 1;
+inline constexpr std::int16_t kZoomSettingMax = 100;
+
+struct Settings {
+    // The gradient k times 100. Kept as the 16-bit integer the scroll bar
+    // holds: the plot's products of it are formed in 16 bits, and a uniform
+    // medium is told by this setting being exactly 0, not by k.
+    std::int16_t gradient = 25;
+    // The zoom s: the view is 10 s units wide, 200 at the design value 20.
+    std::int16_t zoom = 20;
+
+    // k in single precision, the one place it is derived: 0.25f, and
+    // 0.100000001f for the setting 10, whose rounding shows in the speeds.
+    float gradient_value() const { return static_cast<float>(gradient) / 100.0f; }
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+}  // namespace diathlasi
