@@ -35,24 +35,44 @@ void WaveModel::join_fronts(bool after_march) {
     }
 }
 
-void WaveModel::redraw_plot(const Settings& settings) {
+void WaveModel::draw_marched_points() {
     PlotSurface& plot = surface();
     const SimulationState& st = state_;
-    plot.clear();
-    scale_plot(settings);
-    paint_medium(settings);
-    plot.set_line_width(2);
-    // Every stored entry, computed or not: the uncomputed ones land on (0, 0).
-    for (int t = 0; t < kSteps; ++t) {
+    plot.set_layer(Layer::Fronts, 0);
+    plot.set_line_width(5);
+    plot.draw_point(st.source_x, st.source_y, kSourceColor);
+    plot.set_line_width(1);
+    for (int t = 1; t < kSteps; ++t) {
         plot.set_layer(Layer::Fronts, static_cast<std::uint8_t>(t));
         for (int i = 0; i < kRays; ++i) {
+            const double fy = st.front_y(i, t), fx = st.front_x(i, t);
+            // The march's own limit test: the first point beyond ends the step.
+            if (fy > st.march_top || fy < st.march_bottom || fx > st.march_right || fx < st.march_left) break;
             plot.set_line_width(2);
-            plot.draw_point(st.front_x(i, t), st.front_y(i, t), kFrontColor);
+            plot.draw_point(fx, fy, kFrontColor);
             plot.set_line_width(1);
         }
     }
-    join_fronts(false);
-    trace_ray(settings, st.source_x, st.source_y, st.launch_angle);
+}
+
+void WaveModel::redraw_plot(const Settings& settings) {
+    PlotSurface& plot = surface();
+    plot.clear();
+    scale_plot(settings);
+    paint_medium(settings);
+    // The drawing state as the lesson drew with it, not as the last drawing
+    // left it: the front lines solid, the step labels at their size.
+    plot.set_line_width(1);
+    plot.set_line_style(LineStyle::Solid);
+    draw_marched_points();
+    const float font = plot.font_size();
+    plot.set_font_size(state_.step_label_font);
+    join_fronts(true);
+    plot.set_font_size(font);
+    // Every ray of the lesson, each with its launch direction; the corner
+    // shows the last one's angle.
+    const std::vector<double> rays = state_.rays_degrees;
+    for (std::size_t k = 0; k < rays.size(); ++k) trace_any_ray(settings, rays[k], k + 1 == rays.size());
     plot.set_line_width(1);
 }
 

@@ -2,19 +2,30 @@
 #include <string>
 
 #include "model/angle_reply.h"
+#include "model/physics.h"
 #include "model/wave_model.h"
 #include "surface/core/format.h"
 
 namespace diathlasi {
 
 void WaveModel::show_launch_direction(double degrees, double a) {
+    write_corner_label(degrees);
+    draw_launch_direction(a);
+}
+
+void WaveModel::write_corner_label(double degrees) {
     PlotSurface& plot = surface();
-    const SimulationState& st = state_;
     plot.set_layer(Layer::Labels);
     plot.set_current_x(plot.scale_left());
     plot.set_current_y(plot.scale_top());
     plot.set_font_size(14);
     plot.write_text(texts_.angle_label + format_number(degrees, "0"));
+}
+
+void WaveModel::draw_launch_direction(double a) {
+    PlotSurface& plot = surface();
+    const SimulationState& st = state_;
+    plot.set_layer(Layer::Labels);
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Dotted);
     plot.draw_line(st.source_x, st.source_y, st.source_x + 30 * std::cos(a), st.source_y + 30 * std::sin(a));
@@ -36,7 +47,10 @@ void WaveModel::ask_launch_angle(const Settings& settings) {
         dialogs().show_notice(angle_reply_error(reply, texts_));
         default_text = reply;
     }
+    launch_ray(settings, degrees);
+}
 
+void WaveModel::launch_ray(const Settings& settings, double degrees) {
     PlotSurface& plot = surface();
     // The corner box erases the previous label: the left fifth of the width
     // and the top twentieth of the height.
@@ -45,11 +59,25 @@ void WaveModel::ask_launch_angle(const Settings& settings) {
     plot.set_layer(Layer::Labels);
     plot.fill_box(left, top, left + plot.scale_width() / 5, top - std::fabs(plot.scale_height()) / 20,
                   kCornerBoxColor);
+    state_.pi_value = kPi;
+    trace_any_ray(settings, degrees);
+    state_.rays_degrees.push_back(degrees);
+}
+
+void WaveModel::trace_any_ray(const Settings& settings, double degrees, bool corner_label) {
     SimulationState& st = state_;
-    st.pi_value = kPi;
-    const double a = (degrees * st.pi_value) / 180;
-    trace_ray(settings, st.source_x, st.source_y, a);
-    show_launch_direction(degrees, a);
+    const double wrapped = physics::wrap_degrees(degrees);
+    const double a = (wrapped * st.pi_value) / 180;
+    if (std::fabs(wrapped) <= 90) {
+        trace_ray(settings, st.source_x, st.source_y, a);
+    } else {
+        const double partner = physics::wrap_degrees(180 - wrapped);
+        surface().set_mirror_axis(st.source_x);
+        trace_ray(settings, st.source_x, st.source_y, (partner * st.pi_value) / 180);
+        surface().set_mirror_axis(std::nullopt);
+    }
+    if (corner_label) write_corner_label(degrees);
+    draw_launch_direction(a);
 }
 
 }  // namespace diathlasi

@@ -55,6 +55,10 @@ void WaveModel::march_fronts(const Settings& settings, const ViewBounds& bounds)
     const float limit_bottom = 8 * bounds.bottom;
     const float limit_right = 8 * bounds.right;
     const float limit_left = 8 * bounds.left;
+    st.march_top = limit_top;
+    st.march_bottom = limit_bottom;
+    st.march_right = limit_right;
+    st.march_left = limit_left;
 
     // The directions are the same in every step: taken once per march.
     Pair sin_a[kPairs] = {}, cos_a[kPairs] = {};

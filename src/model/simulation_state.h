@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "model/constants.h"
 
@@ -47,6 +48,13 @@ struct SimulationState {
     double ray_start_x = 0;
     std::array<double, kRaySteps> ray_depth{};  // the plus half's height at each step of the last ray
     double launch_angle = 0;  // radians
+    // The lesson since the last simulation start, for redrawing it at another
+    // zoom without recomputing: the march's limits (eight times the view it
+    // ran with), the font size its step labels took, and the launch angle of
+    // every ray in degrees as given, the default ray first.
+    float march_left = 0, march_right = 0, march_top = 0, march_bottom = 0;
+    float step_label_font = 0;
+    std::vector<double> rays_degrees;
 
     // The speed law: 14.5 - k * y in the medium and exactly 0 above the
     // surface, which callers test with == 0 for "outside the medium". The

@@ -60,10 +60,10 @@ void WaveModel::run_simulation(const Settings& settings) {
     paint_medium(settings);
     init_state(settings);
     march_fronts(settings, bounds);
+    state_.step_label_font = surface().font_size();
     join_fronts(true);
-    const double a = (kDefaultLaunchDegrees * state_.pi_value) / 180;
-    trace_ray(settings, state_.source_x, state_.source_y, a);
-    show_launch_direction(kDefaultLaunchDegrees, a);
+    state_.rays_degrees.assign(1, kDefaultLaunchDegrees);
+    trace_any_ray(settings, kDefaultLaunchDegrees);
 }
 
 }  // namespace diathlasi

@@ -62,7 +62,9 @@ public:
     void march_fronts(const Settings& settings, const ViewBounds& bounds);
     void join_fronts(bool after_march);
     // Repaints the plot at the settings' zoom from the stored fronts, without
-    // recomputing them, and retraces the last ray.
+    // recomputing them: everything the lesson showed since its start (the
+    // source, the points the march drew, the front lines with their labels,
+    // every ray with its launch direction, the corner label of the last).
     void redraw_plot(const Settings& settings);
 
     // --- rays ----------------------------------------------------------------
@@ -79,12 +81,28 @@ public:
     void show_launch_direction(double degrees, double a);
     // Asks for an angle, erases the corner label, traces the ray and labels it.
     void ask_launch_angle(const Settings& settings);
+    // What a sound reply leads to: the corner label erased, the ray traced
+    // and labelled, and kept in the lesson. Any angle: it is taken modulo
+    // 360 into (-180, 180], and a ray that starts leftward is drawn as the
+    // mirror image, about the vertical through the source, of the ray at 180
+    // degrees minus its angle. The corner label shows `degrees` as given.
+    void launch_ray(const Settings& settings, double degrees);
 
     // A whole simulation run: scale and paint the plot, reset the state,
     // march, join, trace the default ray and label it.
     void run_simulation(const Settings& settings);
 
 private:
+    // Traces the ray of a launch angle in degrees and draws its launch
+    // direction: the tracer walks rightward, so a leftward ray is its
+    // partner's mirror image.
+    // With `corner_label`, the angle is written in the corner too.
+    void trace_any_ray(const Settings& settings, double degrees, bool corner_label = true);
+    void write_corner_label(double degrees);
+    void draw_launch_direction(double a);
+    // The points the march drew: within its limits, up to the first one of a
+    // step that was not.
+    void draw_marched_points();
     // Takes k from the settings into the state, for the speed law.
     void use_gradient_of(const Settings& settings) { state_.gradient = settings.gradient_value(); }
     // The height on one half of the ray's circle (half +1 or -1), once the

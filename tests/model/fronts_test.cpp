@@ -336,7 +336,7 @@ TEST(JoinLabels, NoLabelsWithoutAfterMarch) {
 }
 
 // ---------------------------------------------------------------------------
-// The zoom redraw.
+// The zoom redraw: the lesson so far at the new scale, nothing recomputed.
 
 struct RedrawCase {
     std::int16_t gradient, march_zoom, redraw_zoom;
@@ -344,69 +344,91 @@ struct RedrawCase {
 
 class Redraw : public ::testing::TestWithParam<RedrawCase> {};
 
-TEST_P(Redraw, RepaintsTheStoredFrontsWithoutRecomputing) {
+// Every field that shows: coordinates, colour, width, style, layer, step, text.
+bool same_op(const Picture& pa, const DrawOp& a, const Picture& pb, const DrawOp& b) {
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+           a.has_color == b.has_color && (!a.has_color || a.color == b.color) && a.width == b.width &&
+           a.style == b.style && a.layer == b.layer && a.step == b.step && a.font_size == b.font_size &&
+           (a.kind != OpKind::Text || pa.text_of(a) == pb.text_of(b));
+}
+
+// The operations of a picture that `keep` lets through, in order.
+template <typename Keep>
+std::vector<DrawOp> ops_where(const Picture& p, Keep keep) {
+    std::vector<DrawOp> out;
+    for (const DrawOp& op : p.ops())
+        if (keep(op)) out.push_back(op);
+    return out;
+}
+
+void expect_same_ops(const Picture& pa, const std::vector<DrawOp>& a, const Picture& pb, const std::vector<DrawOp>& b,
+                     const char* what) {
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (std::size_t k = 0; k < a.size(); ++k) ASSERT_TRUE(same_op(pa, a[k], pb, b[k])) << what << " " << k;
+}
+
+TEST_P(Redraw, ShowsTheLessonSoFarAtTheNewScale) {
     const RedrawCase c = GetParam();
     ModelRig rig({c.gradient, c.march_zoom});
-    rig.march();
-    rig.model.join_fronts(true);
+    rig.model.run_simulation(rig.settings);
+    for (const char* angle : {"45", "-150", "10"}) {
+        rig.dialogs.reply(angle);
+        rig.model.ask_launch_angle(rig.settings);
+    }
     const SimulationState before = rig.state();
-    const std::vector<Seg> joined_before = lines_of(rig.picture());
+    const Picture lesson = rig.picture();
 
     rig.settings.zoom = c.redraw_zoom;
     rig.plot.set_line_style(LineStyle::Dashed);  // as an exit line leaves it
-    rig.plot.set_font_size(14);
     rig.model.redraw_plot(rig.settings);
-    const SimulationState& m = rig.state();
     const Picture& pic = rig.picture();
     const float s = c.redraw_zoom;
 
     // The plot scaled for the new zoom, and cleared: the medium comes first.
     EXPECT_EQ(pic.scale(), (Scale{-5 * s, 2.5f * s, 10 * s, -10 * s}));
-    ASSERT_GT(pic.size(), 1u + 3723u);
     EXPECT_EQ(pic.ops()[0].kind, OpKind::Box);
     EXPECT_EQ(pic.ops()[0].color, kMediumColor);
     EXPECT_EQ(pic.ops()[0].x1, -100 * s);
     EXPECT_EQ(pic.ops()[0].y2, -150 * s);
 
-    // Every stored entry, steps 0..50 by rays 0..72, green, 2 wide: the
-    // uncomputed ones at (0, 0) and the step-0 ones on the source.
-    std::size_t k = 1, at_origin = 0, zeros = 0;
-    for (int t = 0; t < kSteps; ++t)
-        for (int i = 0; i < kRays; ++i, ++k) {
-            const DrawOp& op = pic.ops()[k];
-            ASSERT_EQ(op.kind, OpKind::Point) << k;
-            EXPECT_EQ(op.color, kFrontColor);
-            EXPECT_EQ(op.width, 2);
-            EXPECT_EQ(op.x1, static_cast<float>(m.front_x(i, t)));
-            EXPECT_EQ(op.y1, static_cast<float>(m.front_y(i, t)));
-            if (op.x1 == 0 && op.y1 == 0) ++at_origin;
-            if (before.front_x(i, t) == 0 && before.front_y(i, t) == 0) ++zeros;
-        }
-    EXPECT_EQ(at_origin, zeros);
+    // The source mark, the points the march drew, the solid front lines and
+    // the step labels, as they were; every ray, coordinate for coordinate;
+    // every launch direction.
+    const auto fronts = [](const DrawOp& op) {
+        return op.layer == Layer::Fronts || (op.layer == Layer::Labels && op.step != kNoStep);
+    };
+    expect_same_ops(lesson, ops_where(lesson, fronts), pic, ops_where(pic, fronts), "fronts");
+    for (const DrawOp& op : ops_where(pic, fronts))
+        if (op.kind == OpKind::Line) ASSERT_EQ(op.style, LineStyle::Solid);
+    const auto rays = [](const DrawOp& op) { return op.layer == Layer::Rays; };
+    expect_same_ops(lesson, ops_where(lesson, rays), pic, ops_where(pic, rays), "rays");
+    const auto directions = [](const DrawOp& op) {
+        return op.layer == Layer::Labels && op.step == kNoStep && op.kind == OpKind::Line;
+    };
+    expect_same_ops(lesson, ops_where(lesson, directions), pic, ops_where(pic, directions), "launch directions");
+    EXPECT_EQ(ops_where(pic, directions).size(), 4u);
+    EXPECT_EQ(count_ops(pic, OpKind::Point, kSourceColor) > 0, true);
 
-    // Then the front lines, the same as after the march, without labels.
-    std::vector<Seg> joined;
-    for (; k < pic.size() && pic.ops()[k].kind == OpKind::Line && !pic.ops()[k].has_color; ++k)
-        joined.push_back(seg_of(pic.ops()[k]));
-    EXPECT_EQ(joined, joined_before);
-    for (std::size_t j = 1 + 3723; j < 1 + 3723 + joined.size(); ++j)
-        EXPECT_EQ(pic.ops()[j].style, LineStyle::Dashed) << "the style in force";
-    EXPECT_EQ(count_ops(pic, OpKind::Text), 0u);
+    // One corner label, the last ray's, in the new corner; no corner box.
+    const auto corner = ops_where(pic, [](const DrawOp& op) {
+        return op.layer == Layer::Labels && op.step == kNoStep && op.kind == OpKind::Text;
+    });
+    ASSERT_EQ(corner.size(), 1u);
+    EXPECT_EQ(pic.text_of(corner[0]), "γωνία = 10");
+    EXPECT_EQ(corner[0].x1, -5 * s);
+    EXPECT_EQ(corner[0].y1, 2.5f * s);
+    EXPECT_EQ(count_ops(pic, OpKind::Box, kCornerBoxColor), 0u);
 
-    // No red source mark (5 wide).
-    for (const DrawOp& op : ops_of(pic, OpKind::Point, kSourceColor)) EXPECT_NE(op.width, 5);
-
-    // Nothing recomputed; the drawing state as promised.
+    // Nothing recomputed.
     for (int t = 0; t < kSteps; ++t)
         for (int i = 0; i < kRays; ++i) {
-            EXPECT_EQ(m.front_x(i, t), before.front_x(i, t));
-            EXPECT_EQ(m.front_y(i, t), before.front_y(i, t));
+            ASSERT_EQ(rig.state().front_x(i, t), before.front_x(i, t));
+            ASSERT_EQ(rig.state().front_y(i, t), before.front_y(i, t));
         }
-    EXPECT_EQ(m.deepest_y, before.deepest_y);
-    EXPECT_EQ(m.launch_angle, before.launch_angle);
+    EXPECT_EQ(rig.state().deepest_y, before.deepest_y);
+    EXPECT_EQ(rig.state().launch_angle, before.launch_angle);
+    EXPECT_EQ(rig.state().rays_degrees, before.rays_degrees);
     EXPECT_EQ(rig.plot.line_width(), 1);
-    EXPECT_EQ(rig.plot.font_size(), 14.0f);
-    EXPECT_TRUE(rig.dialogs.notices().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, Redraw,
@@ -414,56 +436,37 @@ INSTANTIATE_TEST_SUITE_P(Zooms, Redraw,
                                            RedrawCase{0, 20, 100}, RedrawCase{25, 5, 20}, RedrawCase{-10, 1, 60},
                                            RedrawCase{30, 100, 3}));
 
-TEST(RedrawDefaults, GreenPointAtTheOriginAndOnTheSource) {
+TEST(RedrawDefaults, OnlyThePointsTheMarchDrewNoneAtTheOrigin) {
     ModelRig rig({25, 20});
-    rig.march();
-    rig.model.join_fronts(true);
+    rig.model.run_simulation(rig.settings);
     rig.settings.zoom = 40;
     rig.model.redraw_plot(rig.settings);
     const auto green = ops_of(rig.picture(), OpKind::Point, kFrontColor);
-    ASSERT_EQ(green.size(), 3723u);
-    std::size_t at_origin = 0, at_source = 0;
-    for (const DrawOp& op : green) {
-        at_origin += (op.x1 == 0 && op.y1 == 0);
-        at_source += (op.x1 == -50.0f && op.y1 == static_cast<float>(rig.state().source_y));
-    }
-    // 73 * 50 = 3650 marched entries, of which 747 were drawn and 41 more
-    // stored beyond the limits (one per step 10..50); the rest stayed 0.
-    EXPECT_EQ(at_origin, 3650u - 747u - 41u);
-    EXPECT_EQ(at_source, 73u);
-    // A point stored beyond the limits is drawn now: ray 17 at step 10.
-    bool found = false;
+    // The 747 points the march drew with the defaults.
+    ASSERT_EQ(green.size(), 747u);
+    for (const DrawOp& op : green) EXPECT_FALSE(op.x1 == 0 && op.y1 == 0);
+    // A point stored beyond the limits stays undrawn: ray 17 at step 10.
     for (const DrawOp& op : green)
-        found = found || (op.x1 == static_cast<float>(rig.state().front_x(17, 10)) &&
-                          op.y1 == static_cast<float>(rig.state().front_y(17, 10)));
-    EXPECT_TRUE(found);
+        EXPECT_FALSE(op.x1 == static_cast<float>(rig.state().front_x(17, 10)) &&
+                     op.y1 == static_cast<float>(rig.state().front_y(17, 10)));
+    // The step labels at the size they were written in.
+    const auto labels = ops_of(rig.picture(), OpKind::Text);
+    ASSERT_EQ(labels.size(), 29u + 1u);
+    EXPECT_EQ(labels.front().font_size, 0.0f);  // the first run's labels: the default size
 }
 
 TEST(RedrawAfterZoomingOut, FrontsStayCutWhereTheMarchStopped) {
     // March at a strong zoom-in, then zoom out: the fronts are not extended.
     ModelRig zoomed({25, 5});
-    zoomed.march();
-    zoomed.model.join_fronts(true);
+    zoomed.model.run_simulation(zoomed.settings);
+    const std::size_t marched = count_ops(zoomed.picture(), OpKind::Point, kFrontColor);
     zoomed.settings.zoom = 20;
     zoomed.model.redraw_plot(zoomed.settings);
 
     ModelRig fresh({25, 20});
-    fresh.march();
-
-    auto computed = [](const SimulationState& m) {
-        std::size_t n = 0;
-        for (int t = 1; t < kSteps; ++t)
-            for (int i = 0; i < kRays; ++i) n += (m.front_x(i, t) != 0 || m.front_y(i, t) != 0);
-        return n;
-    };
-    auto off_origin = [](const Picture& p) {
-        std::size_t n = 0;
-        for (const DrawOp& op : ops_of(p, OpKind::Point, kFrontColor)) n += !(op.x1 == 0 && op.y1 == 0);
-        return n;
-    };
-    // The redraw shows what the zoom-5 march stored, and less than a march at zoom 20.
-    EXPECT_EQ(off_origin(zoomed.picture()), computed(zoomed.state()) + 73u);
-    EXPECT_LT(computed(zoomed.state()), computed(fresh.state()));
+    fresh.model.run_simulation(fresh.settings);
+    EXPECT_EQ(count_ops(zoomed.picture(), OpKind::Point, kFrontColor), marched);
+    EXPECT_LT(marched, count_ops(fresh.picture(), OpKind::Point, kFrontColor));
     // Limits of zoom 5: y down to -300. deepest_y stays that march's: the
     // stored point below -300 that ended a step, not the zoom-20 depth.
     EXPECT_LT(zoomed.state().deepest_y, -300.0);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "model_fixture.h"
@@ -196,11 +197,14 @@ TEST_F(LaunchTest, ARejectedReplyIsExplainedAndAskedAgainWithTheSameText) {
 }
 
 TEST_F(LaunchTest, LargeAnglesAreTracedAsNumbers) {
-    for (const char* reply : {"1e6", "-725", "1e300", "-4.5e12"}) {
+    // Taken modulo 360: 1e6 is 280, that is -80; -725 is -5; -4.5e12 and
+    // 1e300 (as a double) whole numbers of turns.
+    const std::pair<const char*, double> cases[] = {{"1e6", -80}, {"-725", -5}, {"-4.5e12", 0}, {"1e300", 0}};
+    for (const auto& [reply, traced] : cases) {
         SCOPED_TRACE(reply);
         rig.dialogs.reply(reply);
         rig.model.ask_launch_angle(rig.settings);
-        EXPECT_EQ(rig.state().launch_angle, (std::stod(reply) * rig.state().pi_value) / 180);
+        EXPECT_EQ(rig.state().launch_angle, (traced * rig.state().pi_value) / 180);
         for (const DrawOp& op : rig.picture().ops())
             ASSERT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) && std::isfinite(op.y2));
     }
@@ -208,6 +212,79 @@ TEST_F(LaunchTest, LargeAnglesAreTracedAsNumbers) {
     rig.model.ask_launch_angle(rig.settings);
     EXPECT_EQ(last_text(rig.picture()), "γωνία = 1000000");
     EXPECT_TRUE(rig.dialogs.notices().empty());
+}
+
+}  // namespace
+}  // namespace diathlasi
+
+namespace diathlasi {
+namespace {
+
+// The ray operations of one launch from a fresh lesson.
+std::vector<DrawOp> ray_ops_of(Settings settings, const char* angle) {
+    ModelRig rig(settings);
+    rig.model.run_simulation(rig.settings);
+    const std::size_t from = rig.picture().size();
+    rig.dialogs.reply(angle);
+    rig.model.ask_launch_angle(rig.settings);
+    std::vector<DrawOp> out;
+    for (std::size_t k = from; k < rig.picture().size(); ++k)
+        if (rig.picture().ops()[k].layer == Layer::Rays) out.push_back(rig.picture().ops()[k]);
+    return out;
+}
+
+TEST(LeftwardRays, AreTheMirrorImagesOfTheirPartners) {
+    struct Case {
+        const char* left;
+        const char* partner;
+    };
+    const Case cases[] = {{"150", "30"}, {"-150", "-30"}, {"180", "0"}, {"-180", "0"}, {"135", "45"},
+                          {"-100", "-80"}, {"510", "30"}, {"-179.5", "-0.5"}};
+    for (const std::int16_t gradient : {25, 0, -10, 10}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.left) + " at gradient " + std::to_string(gradient));
+            const auto left = ray_ops_of({gradient, 20}, c.left);
+            const auto right = ray_ops_of({gradient, 20}, c.partner);
+            ASSERT_EQ(left.size(), right.size());
+            ASSERT_FALSE(left.empty());
+            for (std::size_t k = 0; k < left.size(); ++k) {
+                // Reflected about x = -50, the source's vertical.
+                EXPECT_NEAR(left[k].x1, -100.0f - right[k].x1, 1e-4);
+                EXPECT_NEAR(left[k].x2, -100.0f - right[k].x2, 1e-4);
+                EXPECT_EQ(left[k].y1, right[k].y1);
+                EXPECT_EQ(left[k].y2, right[k].y2);
+                EXPECT_EQ(left[k].color, right[k].color);
+                EXPECT_EQ(left[k].style, right[k].style);
+                EXPECT_EQ(left[k].kind, right[k].kind);
+            }
+        }
+    }
+}
+
+TEST(LeftwardRays, GoLeftAndTheCornerShowsTheAngleAsTyped) {
+    ModelRig rig;
+    rig.model.run_simulation(rig.settings);
+    rig.dialogs.reply("-150");
+    rig.model.ask_launch_angle(rig.settings);
+    const auto& ops = rig.picture().ops();
+    // Its first green segment starts at the source and heads down and left.
+    const auto first = std::find_if(ops.rbegin(), ops.rend(), [](const DrawOp& op) {
+        return op.layer == Layer::Rays && op.color == kPlusHalfColor && op.x1 == -50.0f;
+    });
+    ASSERT_NE(first, ops.rend());
+    EXPECT_LT(first->x2, first->x1);
+    EXPECT_LT(first->y2, first->y1);
+    EXPECT_EQ(rig.picture().text_of(*std::find_if(ops.rbegin(), ops.rend(), [](const DrawOp& op) {
+                  return op.kind == OpKind::Text;
+              })),
+              "γωνία = -150");
+    // The launch direction points where the ray starts: 30 units down-left.
+    const auto direction = std::find_if(ops.rbegin(), ops.rend(), [](const DrawOp& op) {
+        return op.layer == Layer::Labels && op.kind == OpKind::Line;
+    });
+    EXPECT_NEAR(direction->x2, -50 - 30 * std::cos(30 * std::numbers::pi / 180), 1e-4);
+    EXPECT_NEAR(direction->y2, rig.state().source_y - 15, 1e-4);
+    EXPECT_EQ(rig.state().rays_degrees, (std::vector<double>{-30, -150}));
 }
 
 }  // namespace

@@ -62,18 +62,17 @@ TEST(Replay, EachFrameShowsTheStepsSoFarInDrawingOrder) {
 TEST(Replay, StepsOfARedrawAndOfANewAngle) {
     ModelRig rig;
     rig.model.run_simulation(rig.settings);
+    const std::vector<int> marched = replay_frames(rig.picture());
     rig.settings.zoom = 40;
     rig.model.redraw_plot(rig.settings);
-    std::vector<int> frames = replay_frames(rig.picture());
-    // A redraw plots every stored entry, so every step has its frame.
-    ASSERT_EQ(frames.size(), 52u);
-    EXPECT_EQ(frames[50], 50);
+    // A redraw shows what the march drew: the same steps.
+    EXPECT_EQ(replay_frames(rig.picture()), marched);
     rig.dialogs.reply("45");
     rig.model.ask_launch_angle(rig.settings);
     // The corner box, the new ray and its label belong to no step.
     const Picture& p = rig.picture();
     EXPECT_EQ(p.ops().back().step, kNoStep);
-    EXPECT_EQ(replay_frames(p).size(), 52u);
+    EXPECT_EQ(replay_frames(p), marched);
 }
 
 TEST(Replay, BackdropShowsInEveryFrameAndEmptyStepsAreNoFrames) {
