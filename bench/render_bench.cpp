@@ -81,11 +81,11 @@ void register_all() {
     reg("render/1344x1080/gradient_0", [](benchmark::State& s) { render(s, 0, 1); });
     reg("render/2688x2160/gradient_0", [](benchmark::State& s) { render(s, 0, 2); });
     reg("render/2688x2160/zoom_redraw", [](benchmark::State& s) { render(s, 25, 2, true); });
-    reg("render/2688x2160/into_kept_image/rgb32", [](benchmark::State& s) { render_into(s, QImage::Format_RGB32); });
-    reg("render/2688x2160/into_kept_image/argb32_premultiplied",
+    reg("render/2688x2160/kept/rgb32", [](benchmark::State& s) { render_into(s, QImage::Format_RGB32); });
+    reg("render/2688x2160/kept/argb32pm",
         [](benchmark::State& s) { render_into(s, QImage::Format_ARGB32_Premultiplied); });
-    reg("copy/2688x2160/from_rgb32", [](benchmark::State& s) { copy_onto_window(s, QImage::Format_RGB32); });
-    reg("copy/2688x2160/from_argb32_premultiplied",
+    reg("copy/2688x2160/rgb32", [](benchmark::State& s) { copy_onto_window(s, QImage::Format_RGB32); });
+    reg("copy/2688x2160/argb32pm",
         [](benchmark::State& s) { copy_onto_window(s, QImage::Format_ARGB32_Premultiplied); });
 }
 

@@ -150,6 +150,9 @@ void first_new_angle(benchmark::State& state) {
 // A layer hidden or shown again: the plot's image rendered afresh from the
 // picture, the model not involved.
 void layer_toggle(benchmark::State& state) {
+    // The picture of a gradient change with one ray, whichever ran before.
+    lesson->change_gradient();
+    lesson->repainted();
     lesson->new_angle();
     lesson->repainted();
     const long paints = lesson->counter.paints;

@@ -331,22 +331,20 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
     // the target, which the clip then cuts off.
     const QRectF bounds = target.adjusted(-16, -16, 16, 16);
     const QRect area = target.toAlignedRect();
-    QRegion region;
-    // Operations near each other are gathered in one rectangle while it
-    // stays small; a long diagonal then costs a staircase, not its whole
-    // bounding box.
-    constexpr double kGather = 96;
-    QRectF gathered;
+    if (area.isEmpty()) return {};
+    // The area in tiles; an operation marks the tiles it can reach. A long
+    // diagonal then costs a staircase of tiles, not its whole bounding box,
+    // and the region is a few rows of tiles however many operations there
+    // are.
+    constexpr int kTile = 64;
+    const int columns = (area.width() + kTile - 1) / kTile, rows = (area.height() + kTile - 1) / kTile;
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
     const auto add = [&](const QRectF& r) {
-        if (!gathered.isNull()) {
-            const QRectF both = gathered.united(r);
-            if (both.width() <= kGather && both.height() <= kGather) {
-                gathered = both;
-                return;
-            }
-            region += gathered.toAlignedRect().intersected(area);
-        }
-        gathered = r;
+        const QRect cells = r.toAlignedRect().intersected(area).translated(-area.topLeft());
+        if (cells.isEmpty()) return;
+        for (int row = cells.top() / kTile; row <= cells.bottom() / kTile; ++row)
+            for (int column = cells.left() / kTile; column <= cells.right() / kTile; ++column)
+                marked[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)] = 1;
     };
     const std::vector<DrawOp>& ops = picture.ops();
     for (std::size_t n = first; n < ops.size(); ++n) {
@@ -390,7 +388,26 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
             }
         }
     }
-    if (!gathered.isNull()) region += gathered.toAlignedRect().intersected(area);
+    // Each row of tiles as runs of marked ones: rectangles in the order and
+    // form a region is kept in, so it is built in one go.
+    std::vector<QRect> rects;
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t* line = &marked[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)];
+        for (int column = 0; column < columns;) {
+            if (!line[column]) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < columns && line[end]) ++end;
+            rects.push_back(QRect(column * kTile, row * kTile, (end - column) * kTile, kTile)
+                                .translated(area.topLeft())
+                                .intersected(area));
+            column = end;
+        }
+    }
+    QRegion region;
+    if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
 }
 

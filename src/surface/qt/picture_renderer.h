@@ -36,8 +36,8 @@ void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t f
 
 // The part of `target` that drawing the operations from `first` on (of the
 // layers in `shown`) can change, in the target's coordinates, rounded out to
-// whole units; empty when they draw nothing there. A run of short segments
-// (a ray) gives a chain of small rectangles rather than one large one.
+// tiles of 64 units; empty when they draw nothing there. A ray across the
+// plot gives a staircase of tiles rather than its whole bounding box.
 QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target,
                            const RenderStyle& style, LayerSet shown = LayerSet::all());
 
