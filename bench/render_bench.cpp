@@ -1,12 +1,14 @@
 // Rendering a finished Picture to an image: the plot area of a 1920x1080
 // screen (1344x1080 logical pixels) at device pixel ratio 1 and 2, the way
-// the plot widget, a PNG export and the clipboard copy render it.
+// the plot widget, a PNG export and the clipboard copy render it; and the
+// copy of the plot widget's image onto the window.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <cstdint>
+#include <QPainter>
 #include <sstream>
 
 #include "bench_report.h"
@@ -43,6 +45,36 @@ void render(benchmark::State& state, int gradient, double dpr, bool rezoom = fal
     state.counters["ops"] = static_cast<double>(picture.size());
 }
 
+// The plot widget's way: into an image it keeps, in the format given.
+void render_into(benchmark::State& state, QImage::Format format) {
+    const Picture& picture = lesson_picture(25).picture();
+    const RenderStyle style = default_render_style();
+    QImage image(kPlot * 2, format);
+    image.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        render_picture(painter, picture, QRectF(QPointF(0, 0), QSizeF(kPlot)), style);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// Painting that image onto a window's pixels (an RGB32 image, as a raster
+// backing store is): the floor of a repaint of the whole plot.
+void copy_onto_window(benchmark::State& state, QImage::Format format) {
+    QImage cache(kPlot * 2, format);
+    cache.setDevicePixelRatio(2);
+    cache.fill(Qt::white);
+    QImage window(kPlot * 2, QImage::Format_RGB32);
+    window.setDevicePixelRatio(2);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.drawImage(QPointF(0, 0), cache);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+
 void register_all() {
     const auto reg = [](const char* name, auto fn) { bench::register_timed(name, fn, benchmark::kMillisecond, 0.3); };
     reg("render/1344x1080", [](benchmark::State& s) { render(s, 25, 1); });
@@ -50,6 +82,12 @@ void register_all() {
     reg("render/1344x1080/gradient_0", [](benchmark::State& s) { render(s, 0, 1); });
     reg("render/2688x2160/gradient_0", [](benchmark::State& s) { render(s, 0, 2); });
     reg("render/2688x2160/zoom_redraw", [](benchmark::State& s) { render(s, 25, 2, true); });
+    reg("render/2688x2160/kept/rgb32", [](benchmark::State& s) { render_into(s, QImage::Format_RGB32); });
+    reg("render/2688x2160/kept/argb32pm",
+        [](benchmark::State& s) { render_into(s, QImage::Format_ARGB32_Premultiplied); });
+    reg("copy/2688x2160/rgb32", [](benchmark::State& s) { copy_onto_window(s, QImage::Format_RGB32); });
+    reg("copy/2688x2160/argb32pm",
+        [](benchmark::State& s) { copy_onto_window(s, QImage::Format_ARGB32_Premultiplied); });
 }
 
 }  // namespace

@@ -152,8 +152,8 @@ void new_angle(benchmark::State& state) {
     plot_size_counters(state, paints);
 }
 
-// The first ray after a gradient change: the plot was painted straight into
-// the window, and the picture's image is made now.
+// The first ray after a gradient change: added to an image that has just
+// been rendered afresh.
 void first_new_angle(benchmark::State& state) {
     const long paints = lesson->counter.paints;
     long untimed = 0;
@@ -168,6 +168,26 @@ void first_new_angle(benchmark::State& state) {
         check_repainted(state);
     }
     plot_size_counters(state, paints + untimed);
+}
+
+// A layer hidden or shown again: the plot's image rendered afresh from the
+// picture, the model not involved.
+void layer_toggle(benchmark::State& state) {
+    // The picture of a gradient change with one ray, whichever ran before.
+    lesson->change_gradient();
+    lesson->repainted();
+    lesson->new_angle();
+    lesson->repainted();
+    const long paints = lesson->counter.paints;
+    bool hidden = false;
+    for (auto _ : state) {
+        hidden = !hidden;
+        lesson->window->pictura->set_layer_visible(Layer::Fronts, !hidden);
+        check_repainted(state);
+    }
+    lesson->window->pictura->set_layer_visible(Layer::Fronts, true);
+    lesson->repainted();
+    plot_size_counters(state, paints);
 }
 
 // The plot area uncovered: repainted in full, the picture unchanged. (Qt
@@ -289,6 +309,7 @@ void register_all() {
     reg("window/zoom_change", zoom_change);
     reg("window/new_angle", new_angle);
     reg("window/first_new_angle", first_new_angle);
+    reg("window/layer_toggle", layer_toggle);
     reg("window/uncover_repaint", uncover);
     for (auto* b : {benchmark::RegisterBenchmark("memory/10000_gradient_changes", gradient_changes_memory),
                     benchmark::RegisterBenchmark("memory/1000_new_angles", new_angles_memory)})

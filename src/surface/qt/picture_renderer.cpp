@@ -1,6 +1,7 @@
 #include "surface/qt/picture_renderer.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -80,9 +81,8 @@ namespace {
 //    run of points or segments of one colour costs no pen, brush or hint
 //    changes; the painter's state at each drawing call is the same as if
 //    every operation set its whole state;
-//  - where it can read the pixels back (an image, or a widget's backing
-//    store), it stops repeating a dot once a repeat has left the pixels
-//    under it unchanged. A redraw after a zoom change
+//  - where it can read the pixels back (an image), it stops repeating a dot
+//    once a repeat has left the pixels under it unchanged. A redraw after a zoom change
 //    draws every point of the tables, and the thousands not computed all lie
 //    on (0, 0): one antialiased dot blended over itself until it settles.
 //    The same dot over the same pixels gives the same pixels, so once a
@@ -94,9 +94,8 @@ public:
           // A margin wide enough for any pen, so that clipped ends stay outside.
           bounds_(target.adjusted(-16, -16, 16, 16)) {
         pen_.setCapStyle(Qt::FlatCap);
-        // The pixels the painter writes: the image itself, or for a widget
-        // the window's backing store, with the widget's place and the device
-        // pixel ratio in the device transform.
+        // The pixels the painter writes, when they are an image, with the
+        // device pixel ratio in the device transform.
         QPaintEngine* engine = painter.paintEngine();
         QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
         if (engine && engine->type() == QPaintEngine::Raster && device && device->devType() == QInternal::Image &&
@@ -109,11 +108,13 @@ public:
     // Fills the target with the background. Where the picture starts with an
     // opaque box (the medium) the fill leaves out what the box will cover
     // anyway, less a pixel's margin: the box overwrites whatever lies there.
-    void fill_background(const Picture& picture) {
+    void fill_background(const Picture& picture, LayerSet shown) {
+        const std::vector<DrawOp>& ops = picture.ops();
+        const auto first = std::find_if(ops.begin(), ops.end(), [shown](const DrawOp& op) { return shown.contains(op.layer); });
         QRectF box;
-        if (!picture.empty() && painter_.opacity() == 1 &&
+        if (first != ops.end() && painter_.opacity() == 1 &&
             painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
-            box_rect(Mapping(picture.scale(), target_), picture.ops().front(), box)) {
+            box_rect(Mapping(picture.scale(), target_), *first, box)) {
             const QRectF inner = box.adjusted(1, 1, -1, -1).intersected(target_);
             if (!inner.isEmpty()) {
                 const QRectF& t = target_;
@@ -130,10 +131,17 @@ public:
         painter_.fillRect(target_, style_.background);
     }
 
-    void draw(const Picture& picture, std::size_t first) {
+    // The operations of a hidden layer are passed over as if they were not
+    // in the picture at all.
+    void draw(const Picture& picture, std::size_t first, LayerSet shown) {
         const Mapping map(picture.scale(), target_);
         const std::vector<DrawOp>& ops = picture.ops();
-        for (std::size_t n = first; n < ops.size(); ++n) draw(picture, map, ops[n]);
+        if (shown == LayerSet::all()) {
+            for (std::size_t n = first; n < ops.size(); ++n) draw(picture, map, ops[n]);
+            return;
+        }
+        for (std::size_t n = first; n < ops.size(); ++n)
+            if (shown.contains(ops[n].layer)) draw(picture, map, ops[n]);
     }
 
 private:
@@ -298,22 +306,109 @@ private:
 }  // namespace
 
 void render_picture(QPainter& painter, const Picture& picture, const QRectF& target,
-                    const RenderStyle& style) {
+                    const RenderStyle& style, LayerSet shown) {
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     OpPainter op_painter(painter, target, style);
-    op_painter.fill_background(picture);
-    op_painter.draw(picture, 0);
+    op_painter.fill_background(picture, shown);
+    op_painter.draw(picture, 0, shown);
     painter.restore();
 }
 
 void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
-                        const RenderStyle& style) {
+                        const RenderStyle& style, LayerSet shown) {
     if (first >= picture.size()) return;
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
-    OpPainter(painter, target, style).draw(picture, first);
+    OpPainter(painter, target, style).draw(picture, first, shown);
     painter.restore();
+}
+
+QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target,
+                           const RenderStyle& style, LayerSet shown) {
+    const Mapping map(picture.scale(), target);
+    // As OpPainter lets operations through: with its margin for pens beyond
+    // the target, which the clip then cuts off.
+    const QRectF bounds = target.adjusted(-16, -16, 16, 16);
+    const QRect area = target.toAlignedRect();
+    if (area.isEmpty()) return {};
+    // The area in tiles; an operation marks the tiles it can reach. A long
+    // diagonal then costs a staircase of tiles, not its whole bounding box,
+    // and the region is a few rows of tiles however many operations there
+    // are.
+    constexpr int kTile = 64;
+    const int columns = (area.width() + kTile - 1) / kTile, rows = (area.height() + kTile - 1) / kTile;
+    std::vector<std::uint8_t> marked(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    const auto add = [&](const QRectF& r) {
+        const QRect cells = r.toAlignedRect().intersected(area).translated(-area.topLeft());
+        if (cells.isEmpty()) return;
+        for (int row = cells.top() / kTile; row <= cells.bottom() / kTile; ++row)
+            for (int column = cells.left() / kTile; column <= cells.right() / kTile; ++column)
+                marked[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)] = 1;
+    };
+    const std::vector<DrawOp>& ops = picture.ops();
+    for (std::size_t n = first; n < ops.size(); ++n) {
+        const DrawOp& op = ops[n];
+        if (!shown.contains(op.layer)) continue;
+        switch (op.kind) {
+            case OpKind::Point: {
+                const QPointF c = map(op.x1, op.y1);
+                if (!finite(c) || !bounds.contains(c)) break;
+                // Antialiased dots reach a pixel beyond their radius.
+                const double reach = std::max(1.0, op.width / 2.0) + 2;
+                add(QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach));
+                break;
+            }
+            case OpKind::Line: {
+                QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
+                if (!finite(a) || !finite(b) || !clip_segment(a, b, bounds)) break;
+                const double reach = op.width / 2.0 + 2;
+                add(QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach));
+                break;
+            }
+            case OpKind::Box: {
+                const QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
+                if (!finite(a) || !finite(b)) break;
+                const QRectF box = QRectF(a, b).normalized().intersected(bounds);
+                if (!box.isEmpty()) add(box.adjusted(-1, -1, 1, 1));
+                break;
+            }
+            case OpKind::Text: {
+                const QPointF p = map(op.x1, op.y1);
+                if (!finite(p)) break;
+                QFont font = style.font;
+                if (op.font_size > 0) font.setPointSizeF(op.font_size);
+                const QFontMetricsF metrics(font);
+                const QRectF text = metrics.boundingRect(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
+                                                         QString::fromStdString(picture.text_of(op)));
+                // Glyphs may reach beyond their advance (italics, accents).
+                const double reach = metrics.height() / 2 + 2;
+                add(text.adjusted(-reach, -reach, reach, reach));
+                break;
+            }
+        }
+    }
+    // Each row of tiles as runs of marked ones: rectangles in the order and
+    // form a region is kept in, so it is built in one go.
+    std::vector<QRect> rects;
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t* line = &marked[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)];
+        for (int column = 0; column < columns;) {
+            if (!line[column]) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < columns && line[end]) ++end;
+            rects.push_back(QRect(column * kTile, row * kTile, (end - column) * kTile, kTile)
+                                .translated(area.topLeft())
+                                .intersected(area));
+            column = end;
+        }
+    }
+    QRegion region;
+    if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
 }
 
 }  // namespace diathlasi

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPaintEvent>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include "surface/core/replay.h"
@@ -17,16 +16,10 @@
 namespace diathlasi {
 
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
+    // The image covers every pixel of the plot.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
-    // Repaints are coalesced: drawing thousands of operations in one handler
-    // costs one update request and one repaint when the handler returns or a
-    // dialog opens.
-    surface_.set_on_change([this] {
-        if (update_pending_) return;
-        update_pending_ = true;
-        update();
-    });
+    surface_.set_on_change([this] { picture_changed(); });
 
     save_action_ = new QAction(tr("Αποθήκευση εικόνας…"), this);
     save_action_->setShortcut(QKeySequence::Save);
@@ -54,104 +47,97 @@ RenderStyle PlotWidget::render_style() const {
 
 PlotWidget::Shown PlotWidget::shown_now() const {
     const Picture& picture = surface_.picture();
-    return Shown{picture.generation(), picture.scale(), size(), devicePixelRatioF()};
+    return Shown{picture.generation(), picture.scale(), size(), devicePixelRatioF(), shown_layers_, replay_limit_};
 }
 
-bool PlotWidget::cache_follows() const {
+Picture PlotWidget::shown_picture() const {
     const Picture& picture = surface_.picture();
-    return cache_valid_ && cached_ == shown_now() && cache_.devicePixelRatio() == devicePixelRatioF() &&
-           cached_ops_ <= picture.size();
+    Picture shown = shown_layers_ == LayerSet::all() ? picture : picture_of_layers(picture, shown_layers_);
+    return replay_limit_ ? picture_up_to(shown, *replay_limit_) : shown;
 }
 
-void PlotWidget::render_into_cache() {
+void PlotWidget::picture_changed() {
+    // A handler draws thousands of operations one by one; the image is
+    // brought up to date once, when it returns, before the repaint it asks.
+    if (sync_pending_) return;
+    sync_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A hidden plot is rendered when it is shown.
+            if (sync_pending_ && isVisible()) update(bring_cache_up_to_date());
+        },
+        Qt::QueuedConnection);
+}
+
+void PlotWidget::cache_outdated() {
+    cache_valid_ = false;
+    picture_changed();
+}
+
+QRegion PlotWidget::bring_cache_up_to_date() {
+    sync_pending_ = false;
     const Picture& picture = surface_.picture();
-    const qreal dpr = devicePixelRatioF();
+    const Shown now = shown_now();
+    const qreal dpr = now.device_pixel_ratio;
     const QSize pixels = size() * dpr;
-    if (pixels.isEmpty()) return;
-    const bool follows = cache_follows();
-    if (follows && cached_ops_ == picture.size()) return;
+    if (pixels.isEmpty()) return {};
+    const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= picture.size();
+    if (follows && cached_ops_ == picture.size()) return {};
+
+    const QRectF target(QPointF(0, 0), QSizeF(size()));
+    const RenderStyle style = render_style();
+    // Drawn since: added to the image as they stand, and only where they
+    // land is repainted. A replay frame is a picture of its own, so there it
+    // is rendered again.
+    if (follows && !replay_limit_) {
+        const QRegion touched = picture_ops_region(picture, cached_ops_, target, style, shown_layers_);
+        QPainter painter(&cache_);
+        render_picture_ops(painter, picture, cached_ops_, target, style, shown_layers_);
+        cached_ops_ = picture.size();
+        return touched;
+    }
 
     if (cache_.size() != pixels || cache_.devicePixelRatio() != dpr) {
         // The format render_picture_image renders in, so that both give the
-        // same pixels.
+        // same pixels; and the window's own, so that painting the image is a
+        // copy of its rows.
         cache_ = QImage(pixels, QImage::Format_RGB32);
         cache_.setDevicePixelRatio(dpr);
     }
-    QPainter painter(&cache_);
-    const QRectF target(QPointF(0, 0), QSizeF(size()));
-    if (follows)
-        render_picture_ops(painter, picture, cached_ops_, target, render_style());
-    else
-        render_picture(painter, picture, target, render_style());
+    {
+        QPainter painter(&cache_);
+        if (replay_limit_)
+            render_picture(painter, picture_up_to(picture, *replay_limit_), target, style, shown_layers_);
+        else
+            render_picture(painter, picture, target, style, shown_layers_);
+    }
     cache_valid_ = true;
-    cached_ = shown_now();
+    cached_ = now;
     cached_ops_ = picture.size();
+    return QRegion(rect());
 }
 
-bool PlotWidget::paint_straight_onto_window(QPainter& painter, const QRegion& region) {
-    // Only where the window's pixels are an image like the one the picture
-    // would be rendered into: same format, same ratio, the plot at a whole
-    // pixel. There, rendering with the plot's own corner as the origin gives
-    // the very pixels render_picture_image gives.
-    QPaintEngine* engine = painter.paintEngine();
-    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image)
-        return false;
-    const QImage& window_image = *static_cast<const QImage*>(device);
-    const qreal dpr = devicePixelRatioF();
-    const QTransform t = painter.deviceTransform();
-    const QRect plot(qRound(t.dx()), qRound(t.dy()), qRound(width() * dpr), qRound(height() * dpr));
-    if (window_image.format() != QImage::Format_RGB32 || window_image.devicePixelRatio() != dpr ||
-        !window_image.isDetached() || t.type() > QTransform::TxScale || t.m11() != dpr || t.m22() != dpr ||
-        t.dx() != plot.x() || t.dy() != plot.y() || size() * dpr != plot.size() ||
-        !window_image.rect().contains(plot))
-        return false;
-    // Where the painter would have been let paint: this paint's region, less
-    // whatever the widgets around keep from it, in the window's pixels.
-    QRegion allowed = t.map(region) & QRegion(plot);
-    if (!engine->systemClip().isEmpty()) allowed &= engine->systemClip();
-    painter.end();
-
-    // The window's pixels under the plot, seen as an image of their own.
-    uchar* corner = const_cast<uchar*>(window_image.constScanLine(plot.y())) + plot.x() * 4;
-    QImage pixels(corner, plot.width(), plot.height(), window_image.bytesPerLine(), window_image.format());
-    pixels.setDevicePixelRatio(dpr);
-    QPainter on_pixels(&pixels);
-    on_pixels.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
-    on_pixels.setClipRegion(allowed.translated(-plot.topLeft()));
-    on_pixels.resetTransform();
-    render_picture(on_pixels, surface_.picture(), QRectF(rect()), render_style());
-    return true;
+void PlotWidget::set_layer_visible(Layer layer, bool visible) {
+    const LayerSet layers = shown_layers_.set(layer, visible);
+    if (layers == shown_layers_) return;
+    shown_layers_ = layers;
+    cache_outdated();
 }
 
 void PlotWidget::show_up_to_step(std::optional<int> last_step) {
+    if (last_step == replay_limit_) return;
     replay_limit_ = last_step;
-    update();
+    cache_outdated();
 }
 
 void PlotWidget::paintEvent(QPaintEvent* event) {
-    update_pending_ = false;
-    QPainter painter(this);
-    // A replay frame is a part of the picture, drawn as it stands; the
-    // image of the whole picture is left as it is for when the replay ends.
-    if (replay_limit_) {
-        render_picture(painter, picture_up_to(surface_.picture(), *replay_limit_), QRectF(rect()), render_style());
-        return;
-    }
-    // A fresh picture (a clear, a new scale, a new size) is rendered straight
-    // into the window the first time: rendered into the image it would cost
-    // the same and then a copy of every pixel. The image is made when a later
-    // paint needs it, to add a ray or to repaint what was covered.
-    if (!cache_follows() && !(direct_ && *direct_ == shown_now()) &&
-        paint_straight_onto_window(painter, event->region())) {
-        cache_valid_ = false;
-        direct_ = shown_now();
-        return;
-    }
-    render_into_cache();
+    // Usually up to date already; a paint that comes first (the widget just
+    // shown or resized, a grab) brings it up to date itself.
+    const QRegion changed = bring_cache_up_to_date();
+    if (!changed.isEmpty()) update(changed - event->region());
     if (cache_.isNull()) return;
-    // A copy of the image's pixels onto as many device pixels, region by
-    // region.
+    QPainter painter(this);
     const qreal dpr = cache_.devicePixelRatio();
     for (const QRect& r : event->region())
         painter.drawImage(QRectF(r), cache_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
@@ -159,16 +145,12 @@ void PlotWidget::paintEvent(QPaintEvent* event) {
 
 void PlotWidget::changeEvent(QEvent* event) {
     // The foreground colour and the font are part of what is rendered.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-        cache_valid_ = false;
-        direct_.reset();
-        update();
-    }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) cache_outdated();
     QWidget::changeEvent(event);
 }
 
 ExportResult PlotWidget::save_picture_to(const QString& file_name) const {
-    return export_picture(surface_.picture(), file_name, size(), devicePixelRatioF(), render_style());
+    return export_picture(shown_picture(), file_name, size(), devicePixelRatioF(), render_style());
 }
 
 void PlotWidget::save_picture() {
@@ -190,7 +172,7 @@ void PlotWidget::save_picture() {
 
 void PlotWidget::copy_picture() const {
     QApplication::clipboard()->setImage(
-        render_picture_image(surface_.picture(), size(), devicePixelRatioF(), render_style()));
+        render_picture_image(shown_picture(), size(), devicePixelRatioF(), render_style()));
 }
 
 }  // namespace diathlasi

@@ -1,25 +1,24 @@
 #pragma once
 // The plot area on screen: shows the picture of its PlotSurface, which the
-// model draws on. A fresh picture is painted straight onto the widget; after
-// that the widget keeps it rendered in an image at the device pixel ratio
-// and adds to it only the operations drawn since the last paint, so a new ray
-// costs its own segments and an uncovered plot a copy. The image is rendered
-// afresh after a clear, a new scale, a resize, a change of device pixel ratio
-// or of the widget's colours and font. What it shows is what render_picture
-// draws.
+// model draws on. The widget keeps what it shows rendered in one image at the
+// device pixel ratio, and its paint event only copies that image. When the
+// model draws, the operations new since the image was brought up to date are
+// added to it and only the part of the plot they touch is repainted, so a new
+// ray costs its own segments. The image is rendered afresh after a clear, a
+// new scale, a resize, a change of device pixel ratio or of the widget's
+// colours and font, a layer shown or hidden, and for each frame of a replay.
+// What it shows is what render_picture draws for shown_picture().
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 #include <optional>
 
 #include "surface/core/plot_surface.h"
 #include "surface/qt/picture_export.h"
 
 class QAction;
-class QPainter;
-class QRegion;
 
 namespace diathlasi {
 
@@ -32,59 +31,69 @@ public:
     PlotSurface& surface() { return surface_; }
     const PlotSurface& surface() const { return surface_; }
 
-    // What the plot shows, for handouts: PNG at the widget's size times its
-    // device pixel ratio, SVG and PDF as vectors.
-    ExportResult save_picture_to(const QString& file_name) const;
-    // Asks for a file name and saves; a failure is told in a message.
-    void save_picture();
-    // Puts the picture on the clipboard as an image.
-    void copy_picture() const;
-
-    QAction* save_action() const { return save_action_; }
-    QAction* copy_action() const { return copy_action_; }
+    // Hides or shows the operations of a layer. Nothing is recomputed: the
+    // picture stays as the model drew it, and the plot is rendered again
+    // from it.
+    void set_layer_visible(Layer layer, bool visible);
+    LayerSet shown_layers() const { return shown_layers_; }
 
     // Shows only what a replay frame up to step `last_step` shows, or, with
     // nothing, the whole picture again.
     void show_up_to_step(std::optional<int> last_step);
     std::optional<int> shown_step_limit() const { return replay_limit_; }
 
+    // What the plot shows: the picture without its hidden layers, and during
+    // a replay only the current frame.
+    Picture shown_picture() const;
+
+    // What the plot shows (shown_picture()), for handouts: PNG at the
+    // widget's size times its device pixel ratio, SVG and PDF as vectors,
+    // JSON as data.
+    ExportResult save_picture_to(const QString& file_name) const;
+    // Asks for a file name and saves; a failure is told in a message.
+    void save_picture();
+    // Puts what the plot shows on the clipboard as an image.
+    void copy_picture() const;
+
+    QAction* save_action() const { return save_action_; }
+    QAction* copy_action() const { return copy_action_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // What a rendering of the picture depends on besides its operations.
+    // What the image depends on besides the picture's operations.
     struct Shown {
         std::uint64_t generation = 0;  // the picture's clears
         Scale scale;
         QSize size;
         qreal device_pixel_ratio = 1;
+        LayerSet layers = LayerSet::all();
+        std::optional<int> replay_limit;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
 
     RenderStyle render_style() const;
     Shown shown_now() const;
-    // The image holds the picture's first cached_ops_ operations as they
-    // would be rendered now.
-    bool cache_follows() const;
-    // Brings the image up to the picture: the new operations, or everything.
-    void render_into_cache();
-    // Renders the whole picture into the window's own pixels, where those
-    // can take it exactly as the image would; false, having painted
-    // nothing, where they cannot.
-    bool paint_straight_onto_window(QPainter& painter, const QRegion& region);
+    // Called whenever the model draws: the image is brought up to date once
+    // the drawing handler has returned, however many operations it drew.
+    void picture_changed();
+    // Brings the image up to what the plot shows: the operations drawn since,
+    // or everything afresh. Returns the part of the plot that changed.
+    QRegion bring_cache_up_to_date();
+    // The image no longer shows what the plot shows; it is rendered afresh.
+    void cache_outdated();
 
     PlotSurface surface_;
+    LayerSet shown_layers_ = LayerSet::all();
     std::optional<int> replay_limit_;
     QImage cache_;
     bool cache_valid_ = false;
     Shown cached_;
     std::size_t cached_ops_ = 0;  // operations of the picture already on the image
-    // The last picture painted straight onto the widget, without the image.
-    std::optional<Shown> direct_;
-    // An update has been asked for and its paint has not come yet: further
-    // operations need not ask again.
-    bool update_pending_ = false;
+    // The picture has changed and the image is not yet brought up to date.
+    bool sync_pending_ = false;
     QAction* save_action_ = nullptr;
     QAction* copy_action_ = nullptr;
 };

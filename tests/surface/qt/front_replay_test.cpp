@@ -3,8 +3,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QScreen>
 #include <memory>
 
 #include "model/wave_model.h"
@@ -12,7 +14,7 @@
 #include "surface/qt/front_replay.h"
 #include "surface/qt/picture_export.h"
 #include "ui/main_window.h"
-#include "window_fixture.h"
+#include "../../ui/window_fixture.h"
 
 namespace diathlasi {
 namespace {
@@ -33,7 +35,7 @@ protected:
     // What the plot shows, and what it should show for a part of the picture.
     QImage shown() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QImage expected(std::optional<int> group) const {
-        const Picture& whole = plot->surface().picture();
+        const Picture whole = picture_of_layers(plot->surface().picture(), plot->shown_layers());
         RenderStyle style;
         style.foreground = plot->palette().color(QPalette::WindowText);
         style.font = plot->font();
@@ -116,6 +118,74 @@ TEST_F(FrontReplayTest, AnyChangeEndsTheReplayFirst) {
     dialogs.reply("");
     ui.new_angle_button->click();
     EXPECT_FALSE(replay.active());
+}
+
+TEST_F(FrontReplayTest, AHiddenLayerStaysHiddenInEveryFrame) {
+    dialogs.reply("-30");
+    ui.new_angle_button->click();
+    plot->set_layer_visible(Layer::Labels, false);
+    FrontReplay& replay = *ui.replay;
+    replay.start();
+    replay.toggle_pause();
+    const std::vector<int> frames = replay_frames(plot->surface().picture());
+    ASSERT_GT(frames.size(), 3u);
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        ASSERT_EQ(plot->shown_step_limit(), frames[k]);
+        EXPECT_EQ(shown(), expected(frames[k])) << "frame " << k;
+        // What is copied is the frame shown.
+        plot->copy_picture();
+        EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown()) << "frame " << k;
+        replay.step(1);
+    }
+    // Shown again in the middle of a replay.
+    replay.step(-2);
+    plot->set_layer_visible(Layer::Labels, true);
+    EXPECT_EQ(shown(), expected(plot->shown_step_limit()));
+    replay.stop();
+    EXPECT_EQ(shown(), expected(std::nullopt));
+}
+
+// The frames reach the window through the event loop, as the timer shows
+// them. (In the main window other controls lie over the plot, so a plot of
+// its own here.)
+TEST(FrontReplayOnScreen, TheWindowShowsEachFrame) {
+    QWidget window;
+    window.resize(460, 340);
+    auto* plot = new PlotWidget(&window);
+    plot->setGeometry(9, 11, 420, 300);
+    FrontReplay replay(plot);
+    Settings settings{25, 20};
+    ScriptedDialogs dialogs;
+    WaveModel model;
+    model.attach(&plot->surface(), &dialogs);
+    model.run_simulation(settings);
+    window.show();
+    const auto on_screen = [plot] {
+        for (int n = 0; n < 5; ++n) QApplication::processEvents();
+        const QPoint at = plot->mapTo(plot->window(), QPoint(0, 0));
+        return plot->screen()
+            ->grabWindow(plot->window()->winId(), at.x(), at.y(), plot->width(), plot->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto expected = [plot](std::optional<int> step) {
+        const Picture whole = picture_of_layers(plot->surface().picture(), plot->shown_layers());
+        return render_picture_image(step ? picture_up_to(whole, *step) : whole, plot->size(),
+                                    plot->devicePixelRatioF(), default_render_style())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+
+    replay.start();
+    replay.toggle_pause();
+    EXPECT_EQ(on_screen(), expected(0));
+    replay.step(1);
+    EXPECT_EQ(on_screen(), expected(1));
+    plot->set_layer_visible(Layer::Medium, false);
+    replay.step(1);
+    EXPECT_EQ(on_screen(), expected(2));
+    replay.stop();
+    EXPECT_EQ(on_screen(), expected(std::nullopt));
+    model.attach(nullptr, nullptr);
 }
 
 }  // namespace

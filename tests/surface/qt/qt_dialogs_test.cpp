@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "surface/qt/qt_dialogs.h"
-#include "window_fixture.h"
+#include "../../ui/window_fixture.h"
 
 namespace diathlasi {
 namespace {

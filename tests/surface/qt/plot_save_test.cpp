@@ -9,12 +9,17 @@
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "surface/qt/plot_widget.h"
 #include "ui/headless.h"
-#include "window_fixture.h"
+#include "../../ui/window_fixture.h"
 
 namespace diathlasi {
 namespace {
@@ -105,6 +110,48 @@ TEST_F(PlotSaveTest, TheSaveDialogOffersEveryFormatAndCompletesTheName) {
     QJsonDocument::fromJson(json.readAll(), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"fig.png", "handout.json", "vector.svg"}));
+}
+
+// What is saved or copied is what the plot shows: hidden layers stay out.
+TEST_F(PlotSaveTest, HiddenLayersAreLeftOutOfWhatIsSavedAndCopied) {
+    const QImage whole = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    plot.set_layer_visible(Layer::Fronts, false);
+    plot.set_layer_visible(Layer::Labels, false);
+    const QImage shown = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_NE(shown, whole);
+
+    const QString png = dir.filePath("plot.png");
+    ASSERT_TRUE(plot.save_picture_to(png).ok);
+    QImage saved;
+    ASSERT_TRUE(saved.load(png));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown);
+
+    QApplication::clipboard()->clear();
+    plot.copy_picture();
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
+
+    // The data names only the layers shown, and holds every operation of them.
+    const QString json = dir.filePath("plot.json");
+    ASSERT_TRUE(plot.save_picture_to(json).ok);
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray ops = QJsonDocument::fromJson(file.readAll())["operations"].toArray();
+    std::map<QString, int> per_layer;
+    for (const QJsonValue& op : ops) ++per_layer[op.toObject()["layer"].toString()];
+    const Picture& picture = plot.surface().picture();
+    const auto count = [&picture](Layer layer) {
+        return static_cast<int>(std::count_if(picture.ops().begin(), picture.ops().end(),
+                                              [layer](const DrawOp& op) { return op.layer == layer; }));
+    };
+    EXPECT_EQ(per_layer, (std::map<QString, int>{{QStringLiteral("medium"), count(Layer::Medium)},
+                                                 {QStringLiteral("rays"), count(Layer::Rays)}}));
+
+    // Shown again, they are saved again.
+    plot.set_layer_visible(Layer::Fronts, true);
+    plot.set_layer_visible(Layer::Labels, true);
+    ASSERT_TRUE(plot.save_picture_to(png).ok);
+    ASSERT_TRUE(saved.load(png));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), whole);
 }
 
 }  // namespace
