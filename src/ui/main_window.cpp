@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "surface/core/format.h"
+#include "surface/core/view_mapping.h"
 #include "surface/qt/front_replay.h"
 #include "surface/qt/plot_widget.h"
 #include "ui/form_geometry.h"
@@ -139,6 +140,8 @@ MainLayout main_layout(QSize client) {
     l.zoom_label = QRect(QPoint(x(left), y(99)), kZoomLabelDesign.size());
     const int readout_left = x(left);
     l.cursor_readout = QRect(readout_left, y(45), std::max(client.width() - readout_left - 8, 1), 60);
+    const int panel_top = l.cursor_readout.bottom() + 8;
+    l.side_panel = QRect(readout_left, panel_top, l.cursor_readout.width(), std::max(client.height() - panel_top - 8, 1));
     return l;
 }
 
@@ -172,6 +175,20 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
                                  QApplication::palette().color(QPalette::Button));
     zoom_label_ = make_label(this, "Label1", QStringLiteral("Label1"), kZoomLabelDesign, Qt::white);
     cursor_readout_ = make_label(this, "cursor_readout", QString(), QRect(), Qt::white);
+    // The column of parts below the readout scrolls when they are taller
+    // than the screen leaves room for.
+    side_panel_ = new QScrollArea(this);
+    side_panel_->setObjectName(QStringLiteral("side_panel"));
+    side_panel_->setFrameShape(QFrame::NoFrame);
+    side_panel_->setWidgetResizable(true);
+    side_panel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* column = new QWidget;
+    column->setAutoFillBackground(false);
+    side_panel_column_ = new QVBoxLayout(column);
+    side_panel_column_->setContentsMargins(0, 0, 0, 0);
+    side_panel_column_->addStretch(1);
+    side_panel_->setWidget(column);
+    side_panel_->viewport()->setAutoFillBackground(false);
     replay_ = new FrontReplay(plot_);
     replay_->setObjectName(QStringLiteral("replay"));
 
@@ -246,15 +263,22 @@ void MainWindow::apply_layout(const MainLayout& layout) {
     fit_label(*gradient_label_, layout.gradient_label.size());
     fit_label(*zoom_label_, layout.zoom_label.size());
     cursor_readout_->setGeometry(layout.cursor_readout);
+    side_panel_->setGeometry(layout.side_panel);
+}
+
+void MainWindow::add_to_side_panel(QWidget* part) {
+    // Before the stretch that keeps the parts at the top.
+    side_panel_column_->insertWidget(side_panel_column_->count() - 1, part);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == plot_) {
         if (event->type() == QEvent::MouseMove) {
             const QPointF p = static_cast<QMouseEvent*>(event)->position();
-            const Scale& s = plot_->surface().scale();
-            const double x = s.left + p.x() / std::max(plot_->width(), 1) * s.width;
-            const double y = s.top + p.y() / std::max(plot_->height(), 1) * s.height;
+            // The same mapping the plot is painted with.
+            const ViewMapping view = ViewMapping::of(plot_->surface().picture(), plot_->width(), plot_->height());
+            const double x = view.x_at(p.x());
+            const double y = view.y_at(p.y());
             cursor_readout_->setText(QString::fromStdString(cursor_readout_text(x, y, model_.state())));
         } else if (event->type() == QEvent::Leave) {
             cursor_readout_->clear();

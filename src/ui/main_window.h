@@ -9,6 +9,8 @@
 // by which tests and accessibility tools find it.
 
 #include <QRect>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -36,6 +38,7 @@ std::string zoom_label_text(const Settings& settings);
 struct MainLayout {
     QRect plot, gradient_bar, gradient_label, zoom_label;
     QRect cursor_readout;  // right of the plot, below the gradient scroll bar
+    QRect side_panel;      // below the readout, down to the bottom: the legend and the lesson's facts
 };
 MainLayout main_layout(QSize client);
 
@@ -66,6 +69,10 @@ public:
     // and a later start needs a new window.
     bool closed() const { return closed_; }
 
+    // Adds a part to the column right of the plot, below the readout, in
+    // the order of the calls. The window owns it from then on.
+    void add_to_side_panel(QWidget* part);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +100,8 @@ private:
     QLabel* gradient_label_;
     QLabel* zoom_label_;
     QLabel* cursor_readout_;
+    QScrollArea* side_panel_;
+    QVBoxLayout* side_panel_column_;
     FrontReplay* replay_;  // "Κίνηση μετώπων" on the plot
 };
 

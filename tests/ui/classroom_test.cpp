@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "model/wave_model.h"
+#include "surface/core/view_mapping.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
 
@@ -67,9 +68,11 @@ protected:
         QApplication::sendEvent(w, &press);
     }
     // Moves the pointer over the middle of the plot, at a fraction of its height.
-    void point_at(double height_fraction) {
+    // Points at (x, y) in plot units, through the mapping the plot is painted with.
+    void point_at(double x, double y) {
         PlotWidget* plot = ui.plot;
-        const QPointF at(plot->width() / 2.0, plot->height() * height_fraction);
+        const ViewMapping view = ViewMapping::of(plot->surface().picture(), plot->width(), plot->height());
+        const QPointF at(view.x_px(x), view.y_px(y));
         QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(plot, &move);
     }
@@ -83,9 +86,7 @@ protected:
 TEST_F(ClassroomTest, PointerOverThePlotIsReadOffWithoutDrawing) {
     PlotWidget* plot = ui.plot;
     const std::size_t ops = plot->surface().picture().size();
-    // A quarter down the plot is the surface line; three quarters down is
-    // half way to the bottom edge of the view (-150 at the design zoom).
-    point_at(0.75);
+    point_at(0, -100);
     EXPECT_EQ(ui.cursor_readout->text(), QStringLiteral("x = 0.0  βάθος = 100.0  ταχύτητα = 39.5"));
     EXPECT_TRUE(ui.cursor_readout->isVisible());
 
@@ -97,13 +98,13 @@ TEST_F(ClassroomTest, PointerOverThePlotIsReadOffWithoutDrawing) {
 
 TEST_F(ClassroomTest, BelowTheDepthOfNoSpeedTheReadoutSaysTheModelDoesNotHold) {
     ui.gradient_bar->setValue(-10);
-    // The view runs down to -150: 0.99 of the way is at -148, below 145.
-    point_at(0.99);
+    // The speed law reaches 0 at depth 145.
+    point_at(0, -148);
     EXPECT_TRUE(ui.cursor_readout->text().endsWith(QStringLiteral("εδώ το μοντέλο δεν ισχύει (ταχύτητα ≤ 0)")))
         << ui.cursor_readout->text().toStdString();
     EXPECT_FALSE(ui.cursor_readout->text().contains(QStringLiteral("-")));
     // Higher up the speed is read off as before.
-    point_at(0.75);
+    point_at(0, -100);
     EXPECT_EQ(ui.cursor_readout->text(), QStringLiteral("x = 0.0  βάθος = 100.0  ταχύτητα = 4.5"));
 }
 

@@ -52,8 +52,8 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignSettings) {
     // taken once, and there are no other scroll bars or buttons.
     for (const char* name : {"pictura", "kymatosyn", "apomakrinsi", "xana", "Command1", "Label2", "Label1"})
         EXPECT_EQ(window->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
-    EXPECT_EQ(window->findChildren<QScrollBar*>().size(), 2);
-    EXPECT_EQ(window->findChildren<QPushButton*>().size(), 2);
+    EXPECT_EQ(window->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+    EXPECT_EQ(window->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
 
     struct Bar {
         QScrollBar* bar;

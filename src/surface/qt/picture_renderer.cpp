@@ -1,5 +1,7 @@
 #include "surface/qt/picture_renderer.h"
 
+#include "surface/core/view_mapping.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
@@ -25,12 +27,15 @@ Qt::PenStyle to_pen_style(LineStyle s) {
     return Qt::SolidLine;
 }
 
-// Maps user units onto the target rectangle.
+// Maps user units onto the target rectangle, with equal units across and
+// down where the picture asks for them (the view then grows to the right or
+// downward from its top-left corner).
 struct Mapping {
     double ox, oy, sx, sy;
-    Mapping(const Scale& s, const QRectF& r)
-        : ox(r.left()), oy(r.top()), sx(r.width() / s.width), sy(r.height() / s.height), left(s.left),
-          top(s.top) {}
+    Mapping(const Picture& p, const QRectF& r) : Mapping(ViewMapping::of(p, r.width(), r.height()), r) {}
+    Mapping(const ViewMapping& v, const QRectF& r)
+        : ox(r.left()), oy(r.top()), sx(r.width() / v.width()), sy(r.height() / v.height()), left(v.left()),
+          top(v.top()) {}
     QPointF operator()(float x, float y) const { return {ox + (x - left) * sx, oy + (y - top) * sy}; }
     double left, top;
 };
@@ -114,7 +119,7 @@ public:
         QRectF box;
         if (first != ops.end() && painter_.opacity() == 1 &&
             painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
-            box_rect(Mapping(picture.scale(), target_), *first, box)) {
+            box_rect(Mapping(picture, target_), *first, box)) {
             const QRectF inner = box.adjusted(1, 1, -1, -1).intersected(target_);
             if (!inner.isEmpty()) {
                 const QRectF& t = target_;
@@ -134,7 +139,7 @@ public:
     // The operations of a hidden layer are passed over as if they were not
     // in the picture at all.
     void draw(const Picture& picture, std::size_t first, LayerSet shown) {
-        const Mapping map(picture.scale(), target_);
+        const Mapping map(picture, target_);
         const std::vector<DrawOp>& ops = picture.ops();
         if (shown == LayerSet::all()) {
             for (std::size_t n = first; n < ops.size(); ++n) draw(picture, map, ops[n]);
@@ -326,7 +331,7 @@ void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t f
 
 QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target,
                            const RenderStyle& style, LayerSet shown) {
-    const Mapping map(picture.scale(), target);
+    const Mapping map(picture, target);
     // As OpPainter lets operations through: with its margin for pens beyond
     // the target, which the clip then cuts off.
     const QRectF bounds = target.adjusted(-16, -16, 16, 16);
