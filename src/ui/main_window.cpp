@@ -68,9 +68,10 @@ QScrollBar* make_scroll_bar(QWidget* parent, const char* name, Qt::Orientation o
     bar->setValue(value);
     bar->setPageStep(10);
     bar->setSingleStep(1);
-    // A drag of the thumb counts once, when it is let go; arrows, clicks in
-    // the trough and keys count at once.
-    bar->setTracking(false);
+    // A drag of the thumb counts at every value it passes: the class watches
+    // the fronts stretch while the teacher drags. Each value is a whole run,
+    // so where the drag ends the picture is the one that value alone gives.
+    bar->setTracking(true);
     return bar;
 }
 
@@ -101,7 +102,7 @@ std::string gradient_label_text(const Settings& settings) {
 std::string zoom_label_text(const Settings& settings) {
     //: The zoom factor; the X stands for "times".
     return QCoreApplication::translate("diathlasi::MainWindow", "κλίμακα Χ %1")
-        .arg(number(static_cast<float>(settings.zoom) / 20.0f, "0"))
+        .arg(number(static_cast<float>(settings.zoom) / 20.0f, "0.00"))
         .toStdString();
 }
 

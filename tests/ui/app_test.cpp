@@ -77,7 +77,7 @@ TEST_F(AppTest, ClosedMainWindowIsMadeAnewFromItsDesignValues) {
     EXPECT_EQ(second_ui.zoom_bar->value(), 20);
     EXPECT_EQ(app.model().state().gradient, 0.25f);
     EXPECT_EQ(second_ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
-    EXPECT_EQ(second_ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1"));
+    EXPECT_EQ(second_ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1.00"));
     EXPECT_EQ(&app.model().surface(), &second_ui.plot->surface());
     EXPECT_EQ(second_ui.plot->surface().picture().scale(), (Scale{-100, 50, 200, -200}));
 

@@ -129,7 +129,7 @@ TEST_F(ClassroomTest, KeysMoveTheScrollBarsAndPressTheButtons) {
 
     send_key(ui.zoom_bar, Qt::Key_PageUp);
     EXPECT_EQ(ui.zoom_bar->value(), 30);
-    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 2"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1.50"));
     EXPECT_EQ(ui.plot->surface().scale_width(), 300.0f);
 
     dialogs.reply("");  // Cancel

@@ -170,7 +170,7 @@ TEST_F(EnglishTest, ALessonShowsNoGreek) {
     EXPECT_EQ(ui.new_angle_button->text(), QStringLiteral("New starting angle"));
     EXPECT_EQ(ui.end_button->text(), QStringLiteral("END"));
     EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("Speed coefficient =0.10"));
-    EXPECT_EQ(ui.zoom_label->text(), QString::fromUtf8("Scale × 3"));  // 50 / 20, rounded as in Greek
+    EXPECT_EQ(ui.zoom_label->text(), QString::fromUtf8("Scale × 2.50"));
     EXPECT_TRUE(ui.gradient_bar->toolTip().startsWith(QStringLiteral("Speed coefficient: ")));
 
     std::vector<Shown> shown = texts_of(intro);
@@ -357,7 +357,7 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
     EXPECT_EQ(ui.new_angle_button->text(), QStringLiteral("Δώσε νέα τιμή για αρχική κλίση"));
     EXPECT_EQ(ui.end_button->text(), QStringLiteral("ΤΕΛΟΣ"));
     EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
-    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1.00"));
     EXPECT_EQ(prompt_texts(dialogs), (std::vector<std::string>{"Δώσε γωνία"}));
     const std::vector<std::string> drawn = picture_texts(ui.plot->surface().picture());
     ASSERT_FALSE(drawn.empty());

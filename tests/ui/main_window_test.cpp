@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignSettings) {
         EXPECT_EQ(b.bar->value(), b.value);
         EXPECT_EQ(b.bar->pageStep(), 10);
         EXPECT_EQ(b.bar->singleStep(), 1);
-        EXPECT_FALSE(b.bar->hasTracking());
+        EXPECT_TRUE(b.bar->hasTracking()) << "a drag acts live";
         EXPECT_EQ(b.bar->geometry(), b.design);
     }
 
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignSettings) {
 TEST_F(MainWindowTest, LabelsShowTheSettingsAndTheModelDrawsOnThePlot) {
     EXPECT_EQ(window->settings(), (Settings{25, 20}));
     EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
-    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1.00"));
     // The window is what the model draws on and asks through.
     EXPECT_EQ(&model.surface(), &ui.plot->surface());
     EXPECT_EQ(&model.dialogs(), &dialogs);
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, StartSettingsGoToTheScrollBarsAndTheLabels) {
     EXPECT_EQ(parts.zoom_bar->value(), 63);
     EXPECT_EQ(started.settings(), (Settings{-7, 63}));
     EXPECT_EQ(parts.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =-0.07"));
-    EXPECT_EQ(parts.zoom_label->text(), QStringLiteral("κλίμακα Χ 3"));  // 63 / 20 = 3.15
+    EXPECT_EQ(parts.zoom_label->text(), QStringLiteral("κλίμακα Χ 3.15"));
 }
 
 TEST_F(MainWindowTest, SettingsAreTheScrollValuesAndTheModelRunsWithThem) {
@@ -153,9 +153,10 @@ TEST_F(MainWindowTest, ZoomLabelScaleAndMediumFollowTheScrollBar) {
         int zoom;
         const char* text;
     };
-    // s / 20 in single precision, rounded: 0.05, 0.45, 1, 1.45, 5.
+    // s / 20 with two decimals: the factor the view is enlarged by.
     const Case cases[] = {
-        {1, "κλίμακα Χ 0"}, {9, "κλίμακα Χ 0"}, {20, "κλίμακα Χ 1"}, {29, "κλίμακα Χ 1"}, {100, "κλίμακα Χ 5"},
+        {1, "κλίμακα Χ 0.05"}, {9, "κλίμακα Χ 0.45"},  {20, "κλίμακα Χ 1.00"},
+        {29, "κλίμακα Χ 1.45"}, {100, "κλίμακα Χ 5.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
@@ -197,32 +198,45 @@ TEST_F(MainWindowTest, ArrowsAndTroughClicksTakeEffectAtOnce) {
 
     ui.zoom_bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(ui.zoom_bar->value(), 30);
-    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 2"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1.50"));
     EXPECT_EQ(picture().scale(), (Scale{-150, 75, 300, -300}));
 }
 
-TEST_F(MainWindowTest, ADragTakesEffectOnceOnRelease) {
-    int gradient_changes = 0, zoom_changes = 0;
-    QObject::connect(ui.gradient_bar, &QScrollBar::valueChanged, [&] { ++gradient_changes; });
-    QObject::connect(ui.zoom_bar, &QScrollBar::valueChanged, [&] { ++zoom_changes; });
-
-    const float before = model.state().gradient;
+TEST_F(MainWindowTest, ADragIsFollowedLiveAndEndsAsTheReleaseAloneWould) {
+    window->start_simulation();
+    // While the thumb is dragged, the label and the whole picture follow it.
     ui.gradient_bar->setSliderDown(true);
     ui.gradient_bar->setSliderPosition(28);
+    EXPECT_EQ(model.state().gradient, 0.28f);
+    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.28"));
     ui.gradient_bar->setSliderPosition(3);
-    EXPECT_EQ(model.state().gradient, before);  // nothing run while dragging
-    EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.25"));
-    ui.gradient_bar->setSliderDown(false);
-    EXPECT_EQ(gradient_changes, 1);
     EXPECT_EQ(model.state().gradient, 0.03f);
+    ui.gradient_bar->setSliderDown(false);
     EXPECT_EQ(ui.gradient_label->text(), QStringLiteral("συντελεστής για ταχύτητα =0.03"));
 
     ui.zoom_bar->setSliderDown(true);
     ui.zoom_bar->setSliderPosition(60);
-    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 1"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 3.00"));
+    EXPECT_EQ(picture().scale().width, 600.0f);
+    ui.zoom_bar->setSliderPosition(45);
     ui.zoom_bar->setSliderDown(false);
-    EXPECT_EQ(zoom_changes, 1);
-    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 3"));
+    EXPECT_EQ(ui.zoom_label->text(), QStringLiteral("κλίμακα Χ 2.25"));
+
+    // The same picture as a window whose bars were set once to the end values.
+    WaveModel other;
+    ScriptedDialogs other_dialogs;
+    MainWindow direct(other, &other_dialogs, Settings{3, 20});
+    direct.start_simulation();
+    MainWindowParts(direct).zoom_bar->setValue(45);
+    const Picture& a = picture();
+    const Picture& b = MainWindowParts(direct).picture();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        ASSERT_EQ(a.ops()[k].x1, b.ops()[k].x1) << k;
+        ASSERT_EQ(a.ops()[k].y2, b.ops()[k].y2) << k;
+        ASSERT_EQ(a.ops()[k].layer, b.ops()[k].layer) << k;
+    }
+    EXPECT_EQ(a.scale(), b.scale());
 }
 
 TEST_F(MainWindowTest, GradientChangeStartsFromAClearedPlot) {
