@@ -215,6 +215,10 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
         <source>Αρχική διεύθυνση</source>
         <translation>Starting direction</translation>
     </message>
+    <message>
+        <source>Δείξε μια ακτίνα μέσα από τα στρώματα</source>
+        <translation>Show a ray through the layers</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::MainWindow</name>

@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace diathlasi {
 
@@ -26,6 +27,21 @@ QMargins estimated_frame_margins(const QWidget& window) {
 }
 
 }  // namespace
+
+std::vector<std::pair<double, double>> open_spans(double from, double to,
+                                                  std::vector<std::pair<double, double>> cuts) {
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<std::pair<double, double>> open;
+    double start = from;
+    for (const auto& [first, second] : cuts) {
+        if (!(first < second) || second <= start) continue;
+        if (first >= to) break;
+        if (first > start) open.emplace_back(start, first);
+        start = second;
+    }
+    if (start < to) open.emplace_back(start, to);
+    return open;
+}
 
 void cover_available_screen(QWidget& window) {
     QScreen* screen = window.screen();

@@ -39,4 +39,16 @@ void fit_label(QLabel& label, QSize design) {
     label.resize(width, height);
 }
 
+void pad_label(QLabel& label, int padding, int width) {
+    label.setMargin(padding);
+    if (width <= 0) {
+        const QMargins chrome = label.contentsMargins();
+        // One pixel to spare on either side, so that rounding in the text's
+        // layout never pushes its last word onto a line of its own.
+        width = QFontMetrics(label.font()).horizontalAdvance(label.text()) + chrome.left() + chrome.right() +
+                2 * padding + 2;
+    }
+    label.resize(width, label.heightForWidth(width));
+}
+
 }  // namespace diathlasi

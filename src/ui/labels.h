@@ -26,4 +26,9 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
 // grows to the right to fit its longest word and downward to fit its lines.
 void fit_label(QLabel& label, QSize design);
 
+// Gives a label `padding` pixels of room between its edges and its text and
+// sizes it to the text: `width` wide, or wide enough for the text on one
+// line when `width` is 0, and as tall as the wrapped lines need.
+void pad_label(QLabel& label, int padding, int width = 0);
+
 }  // namespace diathlasi
