@@ -122,6 +122,24 @@ void gradient_change(benchmark::State& state) {
     plot_size_counters(state, paints);
 }
 
+// A drag of the gradient thumb: the bar tracks the thumb, so every value it
+// passes is a whole simulation run and a repaint. One update per iteration,
+// the thumb going back and forth over the bar's range.
+void gradient_drag(benchmark::State& state) {
+    QScrollBar* bar = lesson->gradient_bar;
+    bar->setSliderDown(true);
+    int value = bar->value(), step = 1;
+    for (auto _ : state) {
+        if (value + step > bar->maximum() || value + step < bar->minimum()) step = -step;
+        value += step;
+        bar->setSliderPosition(value);
+        check_repainted(state);
+    }
+    bar->setSliderDown(false);
+    state.counters["updates_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate);
+}
+
 void zoom_change(benchmark::State& state) {
     const long paints = lesson->counter.paints;
     for (auto _ : state) {
@@ -182,10 +200,10 @@ void layer_toggle(benchmark::State& state) {
     bool hidden = false;
     for (auto _ : state) {
         hidden = !hidden;
-        lesson->window->pictura->set_layer_visible(Layer::Fronts, !hidden);
+        lesson->plot->set_layer_visible(Layer::Fronts, !hidden);
         check_repainted(state);
     }
-    lesson->window->pictura->set_layer_visible(Layer::Fronts, true);
+    lesson->plot->set_layer_visible(Layer::Fronts, true);
     lesson->repainted();
     plot_size_counters(state, paints);
 }
@@ -306,6 +324,7 @@ void print_memory(const std::vector<bench::MedianReporter::Row>& rows) {
 void register_all() {
     const auto reg = [](const char* name, auto fn) { bench::register_timed(name, fn, benchmark::kMillisecond, 0.3); };
     reg("window/gradient_change", gradient_change);
+    reg("window/gradient_drag", gradient_drag);
     reg("window/zoom_change", zoom_change);
     reg("window/new_angle", new_angle);
     reg("window/first_new_angle", first_new_angle);
@@ -349,7 +368,19 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString config = diathlasi::write_screen_config(dir);
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    qputenv("QT_SCALE_FACTOR", "2");
+    // DIATHLASI_BENCH_SCALE=1 measures the same window at 1920x1080 device pixels.
+    const QByteArray scale = qEnvironmentVariableIsSet("DIATHLASI_BENCH_SCALE") ? qgetenv("DIATHLASI_BENCH_SCALE")
+                                                                                : QByteArray("2");
+    qputenv("QT_SCALE_FACTOR", scale);
+    if (scale == "1") {
+        // The same logical screen as at ratio 2, with a device pixel per logical one.
+        QFile::remove(config);
+        QFile out(config);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(R"({"windowFrameMargins": false,
+                          "screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                                       "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+    }
     QApplication app(argc, argv);
     auto lesson = std::make_unique<diathlasi::Lesson>();
     diathlasi::lesson = lesson.get();
@@ -359,8 +390,14 @@ int main(int argc, char** argv) {
                 plot->height() * plot->devicePixelRatioF());
     diathlasi::register_all();
     const double goal = 8;
-    const auto rows = diathlasi::bench::run_and_summarise(argc, argv, "main window, offscreen, plot area 2688x2160",
+    const std::string title = "main window, offscreen, plot area " +
+                              std::to_string(static_cast<int>(plot->width() * plot->devicePixelRatioF())) + "x" +
+                              std::to_string(static_cast<int>(plot->height() * plot->devicePixelRatioF()));
+    // A drag shows at least 30 pictures a second at 2688x2160, 60 at 1920x1080.
+    const double drag_goal = plot->devicePixelRatioF() > 1 ? 1000.0 / 30 : 1000.0 / 60;
+    const auto rows = diathlasi::bench::run_and_summarise(argc, argv, title.c_str(),
                                                           {{"window/gradient_change", goal},
+                                                           {"window/gradient_drag", drag_goal},
                                                            {"window/zoom_change", goal},
                                                            {"window/new_angle", goal},
                                                            {"window/first_new_angle", goal},
