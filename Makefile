@@ -77,6 +77,8 @@ bench: deps
 	@test -f $(BENCH_BUILD)/build.ninja || cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDIATHLASI_BENCH=ON -DDIATHLASI_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake --build $(BENCH_BUILD) --target run_benchmarks
+	$(MAKE) web
+	node bench/page_bench.mjs $(WEB_BUILD)/diathlasi.html
 
 # Every C++ file under src/, tests/ and bench/, in the style of .clang-format.
 FORMAT_FILES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)

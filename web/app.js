@@ -162,6 +162,7 @@ function makeCore(M) {
 // operations, so that a later box covers an earlier text as on the desktop.
 
 const textCache = new Map();
+let textProbe = null;
 
 function textMask(text, pxSize, dpr, color, subX, subY) {
   const key = text + '\x1f' + pxSize + '\x1f' + dpr + '\x1f' + color.join(',') + '\x1f' + subX + '\x1f' + subY;
@@ -169,7 +170,8 @@ function textMask(text, pxSize, dpr, color, subX, subY) {
   if (mask) return mask;
   if (textCache.size > 2000) textCache.clear();
   const font = (pxSize * dpr) + 'px ' + FONT_FAMILY;
-  const probe = document.createElement('canvas').getContext('2d');
+  if (!textProbe) textProbe = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  const probe = textProbe;
   probe.font = font;
   const m = probe.measureText(text || ' ');
   const ascent = Math.ceil(m.fontBoundingBoxAscent || pxSize * dpr * 0.93);
@@ -179,7 +181,8 @@ function textMask(text, pxSize, dpr, color, subX, subY) {
   const canvas = document.createElement('canvas');
   canvas.width = w;
   canvas.height = h;
-  const ctx = canvas.getContext('2d');
+  // Read back once: a canvas kept in memory, not on the graphics card.
+  const ctx = canvas.getContext('2d', { willReadFrequently: true });
   ctx.font = font;
   ctx.textBaseline = 'alphabetic';
   ctx.fillStyle = 'rgb(' + color.join(',') + ')';
