@@ -39,17 +39,18 @@ test: build web
 # floating-point rules as the desktop. Debian's emscripten finds its
 # JavaScript tools (acorn) under /usr/share/nodejs.
 WEB_CORE = $(wildcard src/model/*.cpp src/surface/core/*.cpp) web/lesson.cpp web/bindings.cpp
-WEB_DEPS = $(WEB_CORE) $(wildcard src/model/*.h src/surface/core/*.h) web/lesson.h \
-	web/index.html web/style.css web/app.js web/inline.py
+WEB_CORE_DEPS = $(WEB_CORE) $(wildcard src/model/*.h src/surface/core/*.h) web/lesson.h
 WEB_FLAGS = -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Isrc -I. \
 	-sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=Diathlasi -sENVIRONMENT=web \
 	-sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString -sFILESYSTEM=0
 
 web: $(WEB_BUILD)/diathlasi.html
 
-$(WEB_BUILD)/diathlasi.html: $(WEB_DEPS) | deps
+$(WEB_BUILD)/diathlasi.js: $(WEB_CORE_DEPS) | deps
 	@mkdir -p $(WEB_BUILD)
-	NODE_PATH=/usr/share/nodejs em++ $(WEB_FLAGS) $(WEB_CORE) -o $(WEB_BUILD)/diathlasi.js
+	NODE_PATH=/usr/share/nodejs em++ $(WEB_FLAGS) $(WEB_CORE) -o $@
+
+$(WEB_BUILD)/diathlasi.html: $(WEB_BUILD)/diathlasi.js web/index.html web/style.css web/app.js web/inline.py
 	python3 web/inline.py web/index.html web/style.css $(WEB_BUILD)/diathlasi.js web/app.js $@
 	@echo "$@: $$(wc -c < $@) bytes"
 
