@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         lesson.set_texts(web::PageTexts::english());
         ++i;
     }
-    lesson.start(Settings{static_cast<std::int16_t>(std::atoi(argv[1])), static_cast<std::int16_t>(std::atoi(argv[2]))});
+    lesson.start(
+        Settings{static_cast<std::int16_t>(std::atoi(argv[1])), static_cast<std::int16_t>(std::atoi(argv[2]))});
     for (; i + 1 < argc; i += 2) {
         const std::string what = argv[i];
         if (what == "angle") {
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const Picture p = lesson.view_picture(web::Extras::from_bits(std::atoi(argv[3])), std::atof(argv[4]), std::atof(argv[5]));
+    const Picture p = lesson.view_picture(web::Extras::from_bits(std::atoi(argv[3])), std::atof(argv[4]),
+                                          std::atof(argv[5]));
     std::cout << picture_to_json(p);
     return 0;
 }
