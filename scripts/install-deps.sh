@@ -27,7 +27,15 @@ clang-format
 groff-base
 dpkg-dev
 lintian
+emscripten
+chromium
+python3
 "
+
+# The page's tests drive Chromium through puppeteer-core, from npm. Node.js
+# comes with emscripten; npm too where Node.js is Debian's own (a Node.js
+# from elsewhere brings its npm with it).
+command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
 
 missing=""
 for p in $PACKAGES; do
@@ -35,7 +43,22 @@ for p in $PACKAGES; do
     [ "$status" = "installed" ] || missing="$missing $p"
 done
 
-[ -z "$missing" ] && exit 0
+# The pinned npm packages of the page's tests, in web/tests/node_modules.
+install_page_test_packages() {
+    here=$(cd "$(dirname "$0")/.." && pwd)
+    tests="$here/web/tests"
+    [ -f "$tests/package-lock.json" ] || return 0
+    if [ ! -f "$tests/node_modules/.package-lock.json" ] ||
+        [ "$tests/package-lock.json" -nt "$tests/node_modules/.package-lock.json" ]; then
+        echo "diathlasi: installing the page tests' npm packages in web/tests/node_modules"
+        (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
+if [ -z "$missing" ]; then
+    install_page_test_packages
+    exit 0
+fi
 
 echo "diathlasi: installing missing packages:$missing"
 if [ "$(id -u)" -eq 0 ]; then
@@ -51,3 +74,4 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 # shellcheck disable=SC2086
 $SUDO apt-get install -y -q --no-install-recommends $missing
+install_page_test_packages

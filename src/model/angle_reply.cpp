@@ -1,18 +1,19 @@
 #include "model/angle_reply.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 
 #include "model/constants.h"
+#include "surface/core/number_text.h"
 
 namespace diathlasi {
 
 namespace {
 
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";  // U+00A0
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";   // U+00A0
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
@@ -127,7 +128,7 @@ std::optional<double> parse_angle_degrees(std::string_view reply) {
     if (!s.empty()) return std::nullopt;
 
     double value = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [end, ec] = read_double(plain.data(), plain.data() + plain.size(), value);
     if (end != plain.data() + plain.size()) return std::nullopt;
     // Out of range is either too large to hold or too close to zero to tell
     // from it: the latter is an angle of 0, as it would be with one digit fewer.

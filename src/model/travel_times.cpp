@@ -1,13 +1,13 @@
 #include "model/travel_times.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "model/physics.h"
 #include "model/wave_model.h"
 #include "surface/core/axes.h"
 #include "surface/core/format.h"
+#include "surface/core/number_text.h"
 #include "surface/core/view_mapping.h"
 
 namespace diathlasi {
@@ -41,11 +41,7 @@ std::vector<TimePoint> march_surface_arrivals(const FrontPoint& front, int rays,
 
 namespace {
 
-void put_double(std::string& out, double v) {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
-}
+void put_double(std::string& out, double v) { append_shortest(out, v); }
 
 }  // namespace
 
@@ -67,9 +63,9 @@ std::optional<std::vector<TimePoint>> parse_travel_times_csv(const std::string& 
     const char* end = text.data() + text.size();
     while (p < end) {
         TimePoint tp;
-        auto r = std::from_chars(p, end, tp.x);
+        auto r = read_double(p, end, tp.x);
         if (r.ec != std::errc() || r.ptr == end || *r.ptr != ',') return std::nullopt;
-        r = std::from_chars(r.ptr + 1, end, tp.t);
+        r = read_double(r.ptr + 1, end, tp.t);
         if (r.ec != std::errc() || r.ptr == end || *r.ptr != '\n') return std::nullopt;
         p = r.ptr + 1;
         out.push_back(tp);
@@ -78,8 +74,8 @@ std::optional<std::vector<TimePoint>> parse_travel_times_csv(const std::string& 
 }
 
 void draw_travel_times(PlotSurface& plot, const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
-                       const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width,
-                       double height, const TravelTimeTexts& texts) {
+                       const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width, double height,
+                       const TravelTimeTexts& texts) {
     constexpr double kLeftPx = 46, kRightPx = 12, kTopPx = 26, kBottomPx = 30;
     double t_max = 1;
     for (const auto* list : {&exact, &march, &ray_exits})

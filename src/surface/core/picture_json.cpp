@@ -1,6 +1,7 @@
 #include "surface/core/picture_json.h"
 
-#include <charconv>
+#include "surface/core/number_text.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -14,9 +15,7 @@ void put_number(std::string& out, float v) {
         out += "null";
         return;
     }
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
+    append_shortest(out, v);
 }
 
 void put_field(std::string& out, const char* name, float v) {
@@ -46,8 +45,8 @@ void put_color(std::string& out, const DrawOp& op) {
         out += "null";
         return;
     }
-    out += '[' + std::to_string(op.color.r) + ", " + std::to_string(op.color.g) + ", " +
-           std::to_string(op.color.b) + ']';
+    out += '[' + std::to_string(op.color.r) + ", " + std::to_string(op.color.g) + ", " + std::to_string(op.color.b) +
+           ']';
 }
 
 void put_string(std::string& out, const std::string& s) {

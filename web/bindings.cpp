@@ -1,0 +1,153 @@
+// The page's way into the lesson: plain C functions over one Lesson. A
+// picture is handed over as a flat array of numbers the page draws from
+// (15 a operation) and its texts as one string; the page never parses JSON
+// to draw.
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "surface/core/format.h"
+#include "surface/core/picture_json.h"
+#include "surface/core/replay.h"
+#include "surface/core/view_mapping.h"
+#include "web/lesson.h"
+
+using namespace diathlasi;
+
+namespace {
+
+web::Lesson& lesson() {
+    static web::Lesson l;
+    return l;
+}
+
+// The pictures the page holds, by slot: 0 the plot, 1 the key, 2 the
+// travel-time curve, 3 a frame of the replay.
+constexpr int kSlots = 4;
+Picture pictures[kSlots];
+std::vector<float> flat;
+std::string text;
+double mapping[4];
+std::vector<int> frames;
+
+Picture& slot(int n) { return pictures[n >= 0 && n < kSlots ? n : 0]; }
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void lesson_set_language(int english) {
+    lesson().set_texts(english ? web::PageTexts::english() : web::PageTexts::greek());
+}
+
+EMSCRIPTEN_KEEPALIVE void lesson_start(int gradient, int zoom) {
+    lesson().start(Settings{static_cast<std::int16_t>(gradient), static_cast<std::int16_t>(zoom)});
+}
+
+EMSCRIPTEN_KEEPALIVE void lesson_rezoom(int zoom) { lesson().rezoom(static_cast<std::int16_t>(zoom)); }
+
+// Empty when the reply was taken (or blank), else the message to show.
+EMSCRIPTEN_KEEPALIVE const char* lesson_new_angle(const char* reply) {
+    text = lesson().new_angle(reply);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int lesson_ray_count() { return static_cast<int>(lesson().rays().size()); }
+
+EMSCRIPTEN_KEEPALIVE double lesson_source_x() { return lesson().model().state().source_x; }
+EMSCRIPTEN_KEEPALIVE double lesson_source_y() { return lesson().model().state().source_y; }
+EMSCRIPTEN_KEEPALIVE double lesson_wave_speed(double y) { return lesson().model().state().wave_speed(y); }
+EMSCRIPTEN_KEEPALIVE double lesson_surface_level() { return lesson().model().state().surface_level; }
+EMSCRIPTEN_KEEPALIVE double lesson_gradient_value() { return lesson().settings().gradient_value(); }
+
+EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern) {
+    text = format_number(value, pattern);
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void compose_view(int extras, double width, double height) {
+    slot(0) = lesson().view_picture(web::Extras::from_bits(extras), width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void compose_lesson() { slot(0) = lesson().picture(); }
+
+EMSCRIPTEN_KEEPALIVE void compose_legend() { slot(1) = lesson().legend_picture(); }
+EMSCRIPTEN_KEEPALIVE double legend_width() { return lesson().legend_size().width; }
+EMSCRIPTEN_KEEPALIVE double legend_height() { return lesson().legend_size().height; }
+
+EMSCRIPTEN_KEEPALIVE void compose_travel_times(double width, double height) {
+    slot(2) = lesson().travel_time_picture(width, height);
+}
+
+// The steps a replay of the plot's picture goes through; frame_steps()
+// points at them.
+EMSCRIPTEN_KEEPALIVE int replay_frame_count() {
+    frames = replay_frames(slot(0));
+    return static_cast<int>(frames.size());
+}
+EMSCRIPTEN_KEEPALIVE const int* frame_steps() { return frames.data(); }
+
+EMSCRIPTEN_KEEPALIVE void compose_frame(int last_step) { slot(3) = picture_up_to(slot(0), last_step); }
+
+EMSCRIPTEN_KEEPALIVE int picture_size(int n) { return static_cast<int>(slot(n).size()); }
+
+// kind, layer, step, x1, y1, x2, y2, r, g, b, has_color, width, style, font size, text
+EMSCRIPTEN_KEEPALIVE const float* picture_ops(int n) {
+    const Picture& p = slot(n);
+    flat.resize(p.size() * 15);
+    float* f = flat.data();
+    for (const DrawOp& op : p.ops()) {
+        f[0] = static_cast<float>(op.kind);
+        f[1] = static_cast<float>(op.layer);
+        f[2] = static_cast<float>(op.step);
+        f[3] = op.x1;
+        f[4] = op.y1;
+        f[5] = op.x2;
+        f[6] = op.y2;
+        f[7] = op.color.r;
+        f[8] = op.color.g;
+        f[9] = op.color.b;
+        f[10] = op.has_color ? 1.0f : 0.0f;
+        f[11] = op.width;
+        f[12] = static_cast<float>(op.style);
+        f[13] = op.font_size;
+        f[14] = static_cast<float>(op.text);
+        f += 15;
+    }
+    return flat.data();
+}
+
+// The texts, each ended by the unit separator U+001F.
+EMSCRIPTEN_KEEPALIVE const char* picture_texts(int n) {
+    text.clear();
+    for (const std::string& t : slot(n).texts()) {
+        text += t;
+        text += '\x1f';
+    }
+    return text.c_str();
+}
+
+// Where the picture's units land on width x height pixels: left, top and
+// pixels per unit across and down.
+EMSCRIPTEN_KEEPALIVE const double* picture_mapping(int n, double width, double height) {
+    const ViewMapping m = ViewMapping::of(slot(n), width, height);
+    mapping[0] = m.left();
+    mapping[1] = m.top();
+    mapping[2] = width / m.width();
+    mapping[3] = height / m.height();
+    return mapping;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* picture_json(int n) {
+    text = picture_to_json(slot(n));
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ray_facts_json() {
+    text = lesson().ray_facts_json();
+    return text.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,293 @@
+// The page in a real browser (Debian's Chromium, headless): its pictures are
+// the desktop program's, operation for operation and nearly pixel for pixel;
+// aiming by drag is typing the same angle; a bad reply changes nothing.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const PAGE = process.env.DIATHLASI_PAGE;
+const DESKTOP = process.env.DIATHLASI_DESKTOP;
+const REFERENCE = process.env.DIATHLASI_REFERENCE;
+assert.ok(PAGE && DESKTOP && REFERENCE, 'run through web/tests/run.sh: the page, the desktop program and web_reference');
+
+const work = mkdtempSync(join(tmpdir(), 'diathlasi-page-'));
+let browser;
+
+before(async () => {
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: join(work, 'profile'),
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--force-color-profile=srgb', '--font-render-hinting=none'],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// Opens the page from its file, as a teacher's USB stick would.
+async function open(query, viewport = { width: 1400, height: 1000, deviceScaleFactor: 1 }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const requests = [];
+  page.on('request', (r) => { if (!r.url().startsWith('file:') && !r.url().startsWith('data:') && !r.url().startsWith('blob:')) requests.push(r.url()); });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto('file://' + PAGE + query);
+  await page.waitForFunction('window.diathlasiReady === true', { timeout: 20000 });
+  page.diathlasiRequests = requests;
+  page.diathlasiErrors = errors;
+  return page;
+}
+
+async function pageJson(query) {
+  const page = await open(query);
+  const text = await page.$eval('#json', (el) => el.textContent);
+  assert.deepEqual(page.diathlasiErrors, []);
+  assert.deepEqual(page.diathlasiRequests, [], 'the page fetches nothing');
+  await page.close();
+  return text;
+}
+
+function desktopExport(file, { gradient, zoom, angles = [], rezoom, size = '1344x1080', lang = 'el' }) {
+  const args = ['--export', file, '--gradient', String(gradient), '--zoom', String(zoom), '--size', size, '--lang', lang];
+  for (const a of angles) args.push('--angle=' + a);
+  if (rezoom !== undefined) args.push('--rezoom', String(rezoom));
+  execFileSync(DESKTOP, args, { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'pipe'] });
+}
+
+function query({ gradient, zoom, angles = [], rezoom, lang }, extra = '') {
+  let q = `?gradient=${gradient}&zoom=${zoom}`;
+  for (const a of angles) q += '&angle=' + encodeURIComponent(a);
+  if (rezoom !== undefined) q += '&rezoom=' + rezoom;
+  if (lang) q += '&lang=' + lang;
+  return q + extra;
+}
+
+// Gradients across the bar (negative, zero, the rounding of 0.1), zooms
+// from the nearest to the farthest, rays up and down, a rezoom, English.
+const LESSONS = [
+  { gradient: 25, zoom: 20 },
+  { gradient: 10, zoom: 20, angles: ['45', '-15'] },
+  { gradient: -10, zoom: 1, angles: ['60'] },
+  { gradient: 0, zoom: 20, angles: ['30', '-90'] },
+  { gradient: 30, zoom: 100, angles: ['-89.5', '2,5E1'] },
+  { gradient: 25, zoom: 9, angles: ['45'], rezoom: 40 },
+  { gradient: -3, zoom: 55, angles: ['170', '−30'] },
+  { gradient: 18, zoom: 20, angles: ['0'], lang: 'en' },
+];
+
+test('the page writes the same JSON as the desktop program for the same settings', async () => {
+  for (const [n, lesson] of LESSONS.entries()) {
+    const file = join(work, `desktop-${n}.json`);
+    desktopExport(file, lesson);
+    const desktop = readFileSync(file, 'utf8');
+    const page = await pageJson(query(lesson, '&show=json'));
+    assert.ok(desktop.length > 1000);
+    assert.equal(page, desktop, `lesson ${JSON.stringify(lesson)}`);
+  }
+});
+
+test('with overlays the page draws what the same lesson code draws natively', async () => {
+  const cases = [
+    { lesson: { gradient: 25, zoom: 20, angles: ['45'] }, extras: 15, switches: '&axes=1&exact=1&layers=1&layered=1' },
+    { lesson: { gradient: -10, zoom: 7, angles: ['-60'] }, extras: 6, switches: '&exact=1&layers=1' },
+    { lesson: { gradient: 10, zoom: 100 }, extras: 9, switches: '&axes=1&layered=1', size: [800, 600] },
+    { lesson: { gradient: 0, zoom: 20, angles: ['10'], lang: 'en' }, extras: 1, switches: '&axes=on' },
+  ];
+  for (const c of cases) {
+    const [w, h] = c.size || [1344, 1080];
+    const args = [String(c.lesson.gradient), String(c.lesson.zoom), String(c.extras), String(w), String(h)];
+    if (c.lesson.lang === 'en') args.push('en');
+    for (const a of c.lesson.angles || []) args.push('angle', a);
+    const native = execFileSync(REFERENCE, args, { encoding: 'utf8', maxBuffer: 1 << 28 });
+    const page = await pageJson(query(c.lesson, c.switches + `&size=${w}x${h}&show=json`));
+    assert.equal(page, native, JSON.stringify(c));
+    // The overlays are there, in layers of their own after the lesson's.
+    const layers = new Set(JSON.parse(page).operations.map((o) => o.layer));
+    for (const [bit, layer] of [[1, 'axes'], [2, 'exact_fronts'], [4, 'layers'], [8, 'layered_rays']])
+      assert.equal(layers.has(layer), (c.extras & bit) !== 0, `${layer} in ${JSON.stringify(c)}`);
+  }
+});
+
+// The plot canvas and the desktop's PNG of the same settings on the same
+// number of pixels. Texts are drawn by two different font engines, so a few
+// pixels around them differ; everything else is drawn by the same rules.
+test('the plot looks like the desktop\'s picture of the same settings', async () => {
+  const side = 700;
+  for (const lesson of [{ gradient: 25, zoom: 20, angles: ['45'] }, { gradient: -10, zoom: 1 },
+    { gradient: 10, zoom: 60, angles: ['-60', '20'] }]) {
+    const file = join(work, 'desktop.png');
+    desktopExport(file, { ...lesson, size: `${side}x${side}` });
+    const png = readFileSync(file).toString('base64');
+    const page = await open(query(lesson), { width: side + 400, height: side + 200, deviceScaleFactor: 1 });
+    // The plot at exactly side x side CSS pixels.
+    await page.evaluate((s) => {
+      const box = document.querySelector('.plot-box');
+      box.style.width = s + 'px';
+      box.style.height = s + 'px';
+      box.style.maxWidth = 'none';
+      box.style.maxHeight = 'none';
+      window.diathlasi.measure();
+      window.diathlasi.drawPlot();
+    }, side);
+    const result = await page.evaluate(async (data, s) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + data;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = s;
+      c.height = s;
+      const ctx = c.getContext('2d');
+      ctx.drawImage(img, 0, 0);
+      const theirs = ctx.getImageData(0, 0, s, s).data;
+      const plot = document.getElementById('plot');
+      const ours = plot.getContext('2d').getImageData(0, 0, s, s).data;
+      let differ = 0;
+      for (let i = 0; i < theirs.length; i += 4) {
+        const d = Math.max(Math.abs(theirs[i] - ours[i]), Math.abs(theirs[i + 1] - ours[i + 1]), Math.abs(theirs[i + 2] - ours[i + 2]));
+        if (d > 64) differ++;
+      }
+      return { differ, total: s * s, width: plot.width, height: plot.height };
+    }, png, side);
+    await page.close();
+    assert.equal(result.width, side);
+    assert.equal(result.height, side);
+    const fraction = result.differ / result.total;
+    console.log(`pixels differing by more than 64 levels, ${JSON.stringify(lesson)}: ${result.differ} of ${result.total} (${(fraction * 100).toFixed(3)} %)`);
+    assert.ok(fraction < 0.01, `${(fraction * 100).toFixed(3)} % of the pixels differ`);
+  }
+});
+
+async function typeAngle(page, text) {
+  await page.click('#angle', { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.type('#angle', text);
+  await page.keyboard.press('Enter');
+}
+
+test('a drag on the plot launches the ray that typing its angle launches', async () => {
+  for (const [lesson, to] of [[{ gradient: 25, zoom: 20 }, [0.8, 0.3]], [{ gradient: 10, zoom: 40 }, [0.1, 0.9]],
+    [{ gradient: -5, zoom: 20 }, [0.05, 0.2]]]) {
+    const page = await open(query(lesson));
+    const box = await (await page.$('#plot')).boundingBox();
+    // The source in CSS pixels, from the picture's own scale.
+    const json = JSON.parse(await page.evaluate(() => window.diathlasi.json()));
+    const s = json.scale;
+    const ppu = box.width / (s.right - s.left);
+    const src = json.operations.find((o) => o.op === 'point' && o.layer === 'fronts');
+    const from = [box.x + 0.5 * box.width, box.y + 0.5 * box.height];
+    const end = [box.x + to[0] * box.width, box.y + to[1] * box.height];
+    await page.mouse.move(...from);
+    await page.mouse.down();
+    await page.mouse.move((from[0] + end[0]) / 2, (from[1] + end[1]) / 2, { steps: 4 });
+    await page.mouse.move(...end, { steps: 4 });
+    await page.mouse.up();
+    const typed = await page.$eval('#angle', (el) => el.value);
+    const expected = Math.atan2(-((end[1] - box.y) / ppu - (s.top - src.y)), (end[0] - box.x) / ppu - (src.x - s.left)) * 180 / Math.PI;
+    // The page writes the angle to a tenth of a degree; the pointer lands on
+    // whole pixels.
+    assert.ok(Math.abs(Number(typed) - expected) <= 0.2, `dragged ${typed}, expected ${expected}`);
+    const dragged = await page.evaluate(() => window.diathlasi.json());
+    assert.equal(await page.$eval('#angle-message', (el) => el.textContent), '');
+    await page.close();
+
+    const other = await open(query(lesson));
+    await typeAngle(other, typed);
+    const typedJson = await other.evaluate(() => window.diathlasi.json());
+    await other.close();
+    assert.equal(dragged, typedJson);
+    assert.notEqual(JSON.parse(dragged).operations.length, json.operations.length);
+  }
+});
+
+test('a bad reply gets the desktop\'s message and changes nothing', async () => {
+  const cases = [
+    ['el', 'abc', 'Το «abc» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.'],
+    ['el', '1e400', 'Το «1e400» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.'],
+    ['el', '  12 μοίρες  ', 'Το «12 μοίρες» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.'],
+    ['en', '45°', '“45°” is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.'],
+    ['en', 'x'.repeat(60), '“' + 'x'.repeat(40) + '…” is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.'],
+  ];
+  for (const [lang, reply, message] of cases) {
+    const page = await open(`?gradient=25&zoom=20&angle=45&lang=${lang}`);
+    const before = await page.evaluate(() => window.diathlasi.json());
+    const link = await page.$eval('#link', (el) => el.value);
+    await typeAngle(page, reply);
+    assert.equal(await page.$eval('#angle-message', (el) => el.textContent), message);
+    assert.equal(await page.$eval('#angle', (el) => el.getAttribute('aria-invalid')), 'true');
+    assert.equal(await page.evaluate(() => window.diathlasi.json()), before);
+    assert.equal(await page.$eval('#link', (el) => el.value), link);
+    // A good reply after it is taken and clears the message.
+    await typeAngle(page, '-45,5');
+    assert.equal(await page.$eval('#angle-message', (el) => el.textContent), '');
+    assert.notEqual(await page.evaluate(() => window.diathlasi.json()), before);
+    await page.close();
+  }
+});
+
+test('the link to copy brings back the same picture', async () => {
+  const page = await open('?gradient=12&zoom=20&exact=1');
+  await typeAngle(page, '50');
+  await page.$eval('#zoom', (el) => { el.value = '35'; el.dispatchEvent(new Event('input')); });
+  await page.waitForFunction(() => document.getElementById('link').value.includes('rezoom=35'));
+  await typeAngle(page, '-20');
+  await page.$eval('#show-axes', (el) => el.click());
+  await page.waitForFunction(() => document.getElementById('link').value.includes('axes=1'));
+  const picture = await page.evaluate(() => window.diathlasi.json());
+  const size = await page.evaluate(() => window.diathlasi.plotSize());
+  const link = await page.$eval('#link', (el) => el.value);
+  await page.close();
+  assert.match(link, /gradient=12&zoom=20&angle=50&rezoom=35&angle=-20&axes=1&exact=1/);
+  const again = await pageJson(link.slice(link.indexOf('?')).replace(/^/, '') + `&size=${size[0]}x${size[1]}&show=json`);
+  assert.equal(again, picture);
+});
+
+test('every control has a name, and the controls go below the plot on a phone', async () => {
+  const page = await open('?gradient=25&zoom=20&lang=en', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const unnamed = await page.evaluate(() => {
+    const out = [];
+    for (const el of document.querySelectorAll('#lesson input, #lesson button, #lesson canvas[role], #lesson a')) {
+      const label = el.labels && el.labels.length ? el.labels[0].textContent.trim() : '';
+      const name = el.getAttribute('aria-label') || label || el.textContent.trim();
+      if (!name) out.push(el.id || el.outerHTML.slice(0, 60));
+    }
+    return out;
+  });
+  assert.deepEqual(unnamed, []);
+  const plot = await (await page.$('#plot')).boundingBox();
+  const controls = await (await page.$('.controls')).boundingBox();
+  assert.ok(controls.y >= plot.y + plot.height - 1, 'controls below the plot');
+  assert.ok(plot.width <= 390 && plot.width > 300);
+  // Crisp at the device pixel ratio: three device pixels to a CSS pixel.
+  const backing = await page.$eval('#plot', (el) => [el.width, el.height]);
+  assert.equal(backing[0], Math.round(plot.width * 3));
+  // A touch drag aims too.
+  const before = await page.evaluate(() => window.diathlasi.core.rayCount());
+  await page.touchscreen.touchStart(plot.x + plot.width / 2, plot.y + plot.height / 2);
+  await page.touchscreen.touchMove(plot.x + plot.width * 0.9, plot.y + plot.height * 0.3);
+  await page.touchscreen.touchEnd();
+  assert.equal(await page.evaluate(() => window.diathlasi.core.rayCount()), before + 1);
+  await page.close();
+});
+
+test('keyboard alone: tab to the field, type an angle, Enter', async () => {
+  const page = await open('');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'continue');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.getElementById('lesson').hidden);
+  const before = await page.evaluate(() => window.diathlasi.core.rayCount());
+  for (let i = 0; i < 20 && (await page.evaluate(() => document.activeElement.id)) !== 'angle'; i++) await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'angle');
+  await page.keyboard.type('5');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => window.diathlasi.core.rayCount()), before + 1);
+  await page.close();
+});
