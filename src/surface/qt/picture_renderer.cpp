@@ -71,6 +71,41 @@ bool clip_segment(QPointF& a, QPointF& b, const QRectF& r) {
 
 }  // namespace
 
+namespace {
+
+// The box that comes with a new launch angle erases the corner label of the
+// angle before. The label's length depends on the number, so the box reaches
+// over the whole of that label, however long, and not only over its own
+// corners: the box of a short label after a long one leaves no digits behind.
+bool erases_corner_label(const DrawOp& op) {
+    return op.kind == OpKind::Box && op.layer == Layer::Labels && op.step == kNoStep;
+}
+
+QRectF text_rect(const Picture& picture, const DrawOp& op, const QPointF& p, const RenderStyle& style) {
+    QFont font = style.font;
+    if (op.font_size > 0) font.setPointSizeF(op.font_size);
+    return QFontMetricsF(font).boundingRect(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
+                                            QString::fromStdString(picture.text_of(op)));
+}
+
+// The corner label before the box at `box`, where it was drawn; empty when
+// there is none since the last box.
+QRectF erased_label_rect(const Picture& picture, std::size_t box, const Mapping& map, const RenderStyle& style) {
+    const std::vector<DrawOp>& ops = picture.ops();
+    for (std::size_t k = box; k-- > 0;) {
+        const DrawOp& op = ops[k];
+        if (op.layer != Layer::Labels || op.step != kNoStep) continue;
+        if (op.kind == OpKind::Box) break;  // that box erased what came before it
+        if (op.kind != OpKind::Text) continue;
+        const QPointF p = map(op.x1, op.y1);
+        if (!finite(p)) break;
+        return text_rect(picture, op, p, style).adjusted(-1, -1, 2, 2);
+    }
+    return {};
+}
+
+}  // namespace
+
 RenderStyle default_render_style() {
     RenderStyle style;
     style.foreground = QApplication::palette().color(QPalette::WindowText);
@@ -141,12 +176,13 @@ public:
     void draw(const Picture& picture, std::size_t first, LayerSet shown) {
         const Mapping map(picture, target_);
         const std::vector<DrawOp>& ops = picture.ops();
-        if (shown == LayerSet::all()) {
-            for (std::size_t n = first; n < ops.size(); ++n) draw(picture, map, ops[n]);
-            return;
+        for (std::size_t n = first; n < ops.size(); ++n) {
+            if (!shown.contains(ops[n].layer)) continue;
+            if (erases_corner_label(ops[n]))
+                erase_corner(picture, map, n);
+            else
+                draw(picture, map, ops[n]);
         }
-        for (std::size_t n = first; n < ops.size(); ++n)
-            if (shown.contains(ops[n].layer)) draw(picture, map, ops[n]);
     }
 
 private:
@@ -160,6 +196,17 @@ private:
         if (!finite(a) || !finite(b)) return false;
         box = QRectF(a, b).normalized().intersected(bounds_);
         return !box.isEmpty();
+    }
+
+    void erase_corner(const Picture& picture, const Mapping& map, std::size_t n) {
+        QRectF box;
+        if (!box_rect(map, picture.ops()[n], box)) box = QRectF();
+        const QRectF label = erased_label_rect(picture, n, map, style_).intersected(bounds_);
+        const QRectF both = box.isEmpty() ? label : label.isEmpty() ? box : box.united(label);
+        if (both.isEmpty()) return;
+        has_last_dot_ = false;
+        antialias(false);
+        painter_.fillRect(both, to_qcolor(picture.ops()[n].color));
     }
 
     void antialias(bool on) {
@@ -376,6 +423,7 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
                 if (!finite(a) || !finite(b)) break;
                 const QRectF box = QRectF(a, b).normalized().intersected(bounds);
                 if (!box.isEmpty()) add(box.adjusted(-1, -1, 1, 1));
+                if (erases_corner_label(op)) add(erased_label_rect(picture, n, map, style).adjusted(-1, -1, 1, 1));
                 break;
             }
             case OpKind::Text: {

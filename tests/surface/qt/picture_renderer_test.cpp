@@ -11,6 +11,8 @@
 
 #include "surface/qt/picture_export.h"
 #include "surface/qt/picture_renderer.h"
+#include "model/wave_model.h"
+#include "surface/core/scripted_dialogs.h"
 #include "ui/headless.h"
 
 namespace diathlasi {
@@ -259,6 +261,39 @@ TEST(PictureRenderer, TheRegionOfAddedOperationsHoldsEveryPixelTheyChange) {
     // Nothing added, nothing to repaint.
     EXPECT_TRUE(picture_ops_region(rays, rays.size(), QRectF(QPointF(0, 0), QSizeF(kSize)), default_render_style())
                     .isEmpty());
+}
+
+}  // namespace
+}  // namespace diathlasi
+
+namespace diathlasi {
+namespace {
+
+TEST(PictureRenderer, TheCornerBoxErasesTheWholeOfALongerLabelBeforeIt) {
+    PlotSurface plot;
+    ScriptedDialogs dialogs;
+    WaveModel model;
+    model.attach(&plot, &dialogs);
+    const Settings settings;
+    model.run_simulation(settings);
+    dialogs.reply("1e300");  // "γωνία = " and 301 digits, across the whole width
+    model.ask_launch_angle(settings);
+    const QSize size(1000, 800);
+    const QImage long_label = render_picture_image(plot.picture(), size, 1.0, default_render_style());
+    dialogs.reply("5");
+    model.ask_launch_angle(settings);
+    const QImage after = render_picture_image(plot.picture(), size, 1.0, default_render_style());
+    // The top rows right of the short label "γωνία = 5": the digits were
+    // there, and only the white of the band above the surface is left.
+    int dark_before = 0, dark_after = 0;
+    for (int y = 2; y < 16; ++y)
+        for (int x = 200; x < size.width(); ++x) {
+            dark_before += qGray(long_label.pixel(x, y)) < 128;
+            dark_after += qGray(after.pixel(x, y)) < 128;
+        }
+    EXPECT_GT(dark_before, 100);
+    EXPECT_EQ(dark_after, 0);
+    model.attach(nullptr, nullptr);
 }
 
 }  // namespace
