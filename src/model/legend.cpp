@@ -49,10 +49,7 @@ LegendSize legend_size(const LegendTexts& texts, const std::string& settings_lin
 void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, double top_px, const LegendTexts& texts,
                  const std::string& settings_line) {
     plot.set_layer(Layer::Legend);
-    const int width = plot.line_width();
-    const LineStyle style = plot.line_style();
-    const float font = plot.font_size();
-    const float cx = plot.current_x(), cy = plot.current_y();
+    const KeepDrawingState keep(plot);
 
     const auto X = [&](double px) { return view.x_at(left_px + px); };
     const auto Y = [&](double px) { return view.y_at(top_px + px); };
@@ -102,12 +99,6 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
         plot.set_current_y(Y(row_top(static_cast<int>(rows.size())) + kPadPx / 2 + 2));
         plot.write_text(settings_line);
     }
-
-    plot.set_line_width(width);
-    plot.set_line_style(style);
-    plot.set_font_size(font);
-    plot.set_current_x(cx);
-    plot.set_current_y(cy);
 }
 
 }  // namespace diathlasi

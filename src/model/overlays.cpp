@@ -9,35 +9,9 @@
 
 namespace diathlasi {
 
-namespace {
-
-// Restores the drawing state an overlay changes, but the layer.
-class KeepState {
-public:
-    explicit KeepState(PlotSurface& plot)
-        : plot_(plot), width_(plot.line_width()), style_(plot.line_style()), font_(plot.font_size()),
-          x_(plot.current_x()), y_(plot.current_y()) {}
-    ~KeepState() {
-        plot_.set_line_width(width_);
-        plot_.set_line_style(style_);
-        plot_.set_font_size(font_);
-        plot_.set_current_x(x_);
-        plot_.set_current_y(y_);
-    }
-
-private:
-    PlotSurface& plot_;
-    int width_;
-    LineStyle style_;
-    float font_;
-    float x_, y_;
-};
-
-}  // namespace
-
 void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
                        const std::string& step_label) {
-    KeepState keep(plot);
+    const KeepDrawingState keep(plot);
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);
     constexpr int kSegments = 240;
@@ -77,7 +51,7 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
 
 void draw_medium_layers(PlotSurface& plot, double k, double thickness, double left, double right, double bottom) {
     if (!(thickness > 0) || !(bottom < 0)) return;
-    KeepState keep(plot);
+    const KeepDrawingState keep(plot);
     plot.set_layer(Layer::MediumLayers);
     thickness = std::max(thickness, kThinnestLayer);
     const long count = std::min<long>(static_cast<long>(std::ceil(-bottom / thickness)), kMostLayersDrawn);
@@ -98,7 +72,7 @@ void draw_medium_layers(PlotSurface& plot, double k, double thickness, double le
 void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const std::vector<double>& angles_degrees,
                        double thickness, double reach, double depth) {
     if (!(thickness > 0)) return;
-    KeepState keep(plot);
+    const KeepDrawingState keep(plot);
     plot.set_layer(Layer::LayeredRays);
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);

@@ -36,10 +36,7 @@ double round_tick_step(double span, int max_ticks) {
 
 void draw_axes(PlotSurface& plot, const ViewMapping& view, const AxesTexts& texts) {
     plot.set_layer(Layer::Axes);
-    const int width = plot.line_width();
-    const LineStyle style = plot.line_style();
-    const float font = plot.font_size();
-    const float cx = plot.current_x(), cy = plot.current_y();
+    const KeepDrawingState keep(plot);
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);
     plot.set_font_size(kFontPoints);
@@ -83,12 +80,6 @@ void draw_axes(PlotSurface& plot, const ViewMapping& view, const AxesTexts& text
         text_at(edge + tick + kLabelGapPx * unit, -dr + 0.5 * kLineHeightPx * unit, tick_text(dr, d_step));
     }
     text_at(edge + tick + kLabelGapPx * unit, view.bottom() + 2 * kLineHeightPx * unit, texts.depth + " ↓");
-
-    plot.set_line_width(width);
-    plot.set_line_style(style);
-    plot.set_font_size(font);
-    plot.set_current_x(cx);
-    plot.set_current_y(cy);
 }
 
 }  // namespace diathlasi

@@ -81,4 +81,30 @@ private:
     std::function<void()> on_change_;
 };
 
+// Keeps the drawing state for as long as it lives and puts it back when it
+// goes: line width and style, font size and text position (not the layer).
+// For overlays that draw in a style of their own in the middle of a lesson.
+class KeepDrawingState {
+public:
+    explicit KeepDrawingState(PlotSurface& plot)
+        : plot_(plot), width_(plot.line_width()), style_(plot.line_style()), font_(plot.font_size()),
+          x_(plot.current_x()), y_(plot.current_y()) {}
+    ~KeepDrawingState() {
+        plot_.set_line_width(width_);
+        plot_.set_line_style(style_);
+        plot_.set_font_size(font_);
+        plot_.set_current_x(x_);
+        plot_.set_current_y(y_);
+    }
+    KeepDrawingState(const KeepDrawingState&) = delete;
+    KeepDrawingState& operator=(const KeepDrawingState&) = delete;
+
+private:
+    PlotSurface& plot_;
+    int width_;
+    LineStyle style_;
+    float font_;
+    float x_, y_;
+};
+
 }  // namespace diathlasi
