@@ -111,7 +111,9 @@ AimByDrag::AimByDrag(PlotWidget* plot, SourceFn source, LaunchFn launch)
     plot->installEventFilter(this);
 }
 
-AimByDrag::~AimByDrag() { qApp->removeEventFilter(this); }
+AimByDrag::~AimByDrag() {
+    if (qApp) qApp->removeEventFilter(this);
+}
 
 bool AimByDrag::begin(Pointer pointer, QPointF pos) {
     if (pointer_ != Pointer::None) return false;

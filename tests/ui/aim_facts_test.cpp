@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTabletEvent>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 #include <QTimer>
 #include <charconv>
@@ -25,6 +26,7 @@
 #include "ui/headless.h"
 #include "ui/main_window.h"
 #include "ui/ray_facts_table.h"
+#include "ui/translated_texts.h"
 #include "window_fixture.h"
 
 namespace diathlasi {
@@ -392,6 +394,23 @@ TEST(RayFactsTable, FiguresFromTheFormulasAndTheTextCopy) {
     EXPECT_EQ(lesson.facts()->copy_action()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     EXPECT_TRUE(table->actions().contains(lesson.facts()->copy_action()));
     EXPECT_EQ(table->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+TEST(RayFactsTable, InEnglish) {
+    const auto english = install_translation(Language::English);
+    ASSERT_NE(english, nullptr);
+    Lesson lesson(Settings{0, 20});
+    lesson.dialogs.reply("30");
+    lesson.ui.new_angle_button->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lesson.facts()->text(), QStringLiteral("angle (°)\texit x\tdistance\tgreatest depth\ttime\tp\n"
+                                                     "-30\tdoes not come back\t—\t—\t—\t0.05973\n"
+                                                     "30\t36.8\t86.8\t50.1\t6.91\t0.05973\n"));
+    EXPECT_EQ(lesson.table()->horizontalHeaderItem(5)->toolTip(),
+              QStringLiteral("Ray parameter p = cos(angle) / v: Snell's law keeps it the same along the whole ray"));
+    EXPECT_EQ(lesson.facts()->copy_action()->text(), QStringLiteral("Copy table as text"));
+    Lesson gentle(Settings{1, 20});
+    EXPECT_TRUE(gentle.table()->item(0, 1)->text().endsWith(QStringLiteral(" (outside the picture)")));
 }
 
 TEST(RayFactsTable, AnExitIsOutsideThePictureByWhatThePlotShows) {
