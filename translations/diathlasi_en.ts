@@ -323,6 +323,78 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     </message>
 </context>
 <context>
+    <name>diathlasi::RayFactsTable</name>
+    <message>
+        <source>Στοιχεία των ακτίνων</source>
+        <translation>Ray facts</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή πίνακα ως κείμενο</source>
+        <translation>Copy table as text</translation>
+    </message>
+    <message>
+        <source>Γωνία εκτόξευσης σε μοίρες, όπως δόθηκε</source>
+        <translation>Launch angle in degrees, as given</translation>
+    </message>
+    <message>
+        <source>Πού ξαναβγαίνει η ακτίνα στην επιφάνεια (x)</source>
+        <translation>Where the ray comes back to the surface (x)</translation>
+    </message>
+    <message>
+        <source>Απόσταση πάνω στην επιφάνεια από το σημείο πάνω από την πηγή ως την έξοδο (αρνητική προς τα αριστερά)</source>
+        <translation>Distance along the surface from the point above the source to the exit (negative to the left)</translation>
+    </message>
+    <message>
+        <source>Το μεγαλύτερο βάθος που φτάνει η ακτίνα</source>
+        <translation>The greatest depth the ray reaches</translation>
+    </message>
+    <message>
+        <source>Χρόνος διαδρομής από την πηγή ως την επιφάνεια</source>
+        <translation>Travel time from the source to the surface</translation>
+    </message>
+    <message>
+        <source>Παράμετρος της ακτίνας p = συν(γωνία) / v: ο νόμος του Snell την κρατά ίδια σε όλο το μήκος της ακτίνας</source>
+        <translation>Ray parameter p = cos(angle) / v: Snell&apos;s law keeps it the same along the whole ray</translation>
+    </message>
+    <message>
+        <source>γωνία (°)</source>
+        <translation>angle (°)</translation>
+    </message>
+    <message>
+        <source>έξοδος
+x</source>
+        <translation>exit
+x</translation>
+    </message>
+    <message>
+        <source>απόσταση</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>μέγιστο
+βάθος</source>
+        <translation>greatest
+depth</translation>
+    </message>
+    <message>
+        <source>χρόνος</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <extracomment>The ray parameter; usually left as it is.</extracomment>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>%1 (εκτός εικόνας)</source>
+        <translation>%1 (outside the picture)</translation>
+    </message>
+    <message>
+        <source>δεν επιστρέφει</source>
+        <translation>does not come back</translation>
+    </message>
+</context>
+<context>
     <name>diathlasi::ReplacingFile</name>
     <message>
         <source>δεν είναι κανονικό αρχείο και δεν αντικαθίσταται</source>

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "model/lesson_ray_facts.h"
 #include "model/wave_model.h"
 #include "surface/core/scripted_dialogs.h"
 #include "surface/qt/picture_export.h"
@@ -9,7 +10,7 @@
 
 namespace diathlasi {
 
-void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices) {
+SimulationState run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices) {
     // A prompt with no reply left ends as Cancel does.
     ScriptedDialogs dialogs(ScriptedDialogs::WhenNoReply::Cancel);
     dialogs.on_notice = [&notices](const std::string& text) { notices << "diathlasi: " << text << '\n'; };
@@ -29,6 +30,7 @@ void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std
         model.redraw_plot(settings);
     }
     model.attach(nullptr, nullptr);
+    return model.state();
 }
 
 int run_export(const CommandLine& cl, std::ostream& err) {
@@ -38,12 +40,14 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     lesson.angles = cl.angles;
     if (cl.rezoom) lesson.rezoom = static_cast<std::int16_t>(*cl.rezoom);
     PlotSurface surface;
-    run_headless_lesson(lesson, surface, err);
+    const SimulationState lesson_state = run_headless_lesson(lesson, surface, err);
+    // A JSON file carries the exact figures of the lesson's rays beside the picture.
+    const std::string ray_facts = ray_facts_json_member(lesson_ray_facts(lesson_state));
 
     // The name as it came, in bytes: export_picture refuses one that would
     // be written under another name.
     const ExportResult result = export_picture(surface.picture(), cl.export_file.value_or(std::string()),
-                                               QSize(cl.width, cl.height), 1.0, default_render_style());
+                                               QSize(cl.width, cl.height), 1.0, default_render_style(), ray_facts);
     if (!result.ok) {
         err << "diathlasi: " << result.error.toStdString() << '\n';
         return 1;

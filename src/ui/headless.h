@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/settings.h"
+#include "model/simulation_state.h"
 #include "surface/core/plot_surface.h"
 #include "ui/command_line.h"
 
@@ -21,8 +22,8 @@ struct HeadlessLesson {
 };
 
 // Runs the lesson on `surface` with a model of its own; the model's notices
-// go to `notices`, a line each.
-void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices);
+// go to `notices`, a line each. Gives back the state the lesson left.
+SimulationState run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices);
 
 // --export: runs the lesson and writes the file. Needs a QGuiApplication.
 // Returns the exit status: 0 written, 1 not written (message on `err`).

@@ -11,12 +11,15 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "model/lesson_ray_facts.h"
 #include "surface/core/format.h"
 #include "surface/core/view_mapping.h"
 #include "surface/qt/front_replay.h"
 #include "surface/qt/plot_widget.h"
+#include "ui/aim_by_drag.h"
 #include "ui/form_geometry.h"
 #include "ui/labels.h"
+#include "ui/ray_facts_table.h"
 #include "ui/translated_texts.h"
 #include "ui/wrap_button.h"
 
@@ -228,6 +231,22 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     model_.attach(&plot_->surface(), dialogs ? dialogs : &own_dialogs_);
     show_gradient_label();
     show_zoom_label();
+
+    // A ray aimed by dragging on the plot is launched as a typed angle is;
+    // the facts of the lesson's rays stand beside the plot and go into a
+    // JSON file with the picture.
+    new AimByDrag(
+        plot_,
+        [this]() -> std::optional<QPointF> {
+            if (model_.state().rays_degrees.empty()) return std::nullopt;  // nothing run yet
+            return QPointF(model_.state().source_x, model_.state().source_y);
+        },
+        [this](double degrees) {
+            replay_->stop();
+            model_.launch_ray(settings(), degrees);
+        });
+    add_to_side_panel(new RayFactsTable(model_, *plot_));
+    plot_->set_json_extra([this] { return ray_facts_json_member(lesson_ray_facts(model_.state())); });
 }
 
 MainWindow::~MainWindow() { model_.attach(nullptr, nullptr); }

@@ -121,7 +121,7 @@ constexpr std::size_t kPieceSize = 64 * 1024;
 
 }  // namespace
 
-bool write_picture_json(const Picture& picture, const JsonSink& sink) {
+bool write_picture_json(const Picture& picture, const JsonSink& sink, std::string_view extra_members) {
     const Scale& s = picture.scale();
     std::string out;
     out.reserve(kPieceSize + 1024);
@@ -141,16 +141,24 @@ bool write_picture_json(const Picture& picture, const JsonSink& sink) {
             out.clear();
         }
     }
-    out += first ? "]}\n" : "\n]}\n";
+    out += first ? "]" : "\n]";
+    if (!extra_members.empty()) {
+        out += ",\n";
+        out += extra_members;
+    }
+    out += "}\n";
     return sink(out);
 }
 
-std::string picture_to_json(const Picture& picture) {
+std::string picture_to_json(const Picture& picture, std::string_view extra_members) {
     std::string whole;
-    write_picture_json(picture, [&whole](std::string_view piece) {
-        whole += piece;
-        return true;
-    });
+    write_picture_json(
+        picture,
+        [&whole](std::string_view piece) {
+            whole += piece;
+            return true;
+        },
+        extra_members);
     return whole;
 }
 

@@ -17,9 +17,14 @@ using JsonSink = std::function<bool(std::string_view)>;
 // single-precision value. Handed to `sink` in pieces of a few tens of
 // kilobytes as it is produced, so that a picture of thousands of rays never
 // needs its whole text in memory. False when the sink stopped it.
-bool write_picture_json(const Picture& picture, const JsonSink& sink);
+//
+// `extra_members`, when not empty, is written into the top-level object after
+// the operations, as it is: one or more members already in JSON form
+// (`"name": value, ...`), for figures that go with the picture but are not
+// drawn in it. Without them the text is the picture's alone.
+bool write_picture_json(const Picture& picture, const JsonSink& sink, std::string_view extra_members = {});
 
 // The same text, whole.
-std::string picture_to_json(const Picture& picture);
+std::string picture_to_json(const Picture& picture, std::string_view extra_members = {});
 
 }  // namespace diathlasi

@@ -53,10 +53,13 @@ bool write_pdf(const ExportRequest& r, QIODevice& out) {
 }
 
 bool write_json(const ExportRequest& r, QIODevice& out) {
-    return write_picture_json(r.picture, [&out](std::string_view piece) {
-        const auto size = static_cast<qint64>(piece.size());
-        return out.write(piece.data(), size) == size;
-    });
+    return write_picture_json(
+        r.picture,
+        [&out](std::string_view piece) {
+            const auto size = static_cast<qint64>(piece.size());
+            return out.write(piece.data(), size) == size;
+        },
+        r.json_extra);
 }
 
 // Passes everything on to the device underneath and remembers the first

@@ -6,6 +6,7 @@
 
 #include <QSize>
 #include <QString>
+#include <string_view>
 #include <vector>
 
 #include "surface/core/picture.h"
@@ -23,6 +24,9 @@ struct ExportRequest {
     QSize size;
     double device_pixel_ratio = 1.0;
     const RenderStyle& style;
+    // Further members of the JSON file's top-level object (see
+    // write_picture_json); the other kinds of file leave them out.
+    std::string_view json_extra = {};
 };
 
 // Writes the whole file to `out`. False when the contents could not be

@@ -27,8 +27,8 @@ ExportResult failed(const QString& file_name, const QString& why) {
 
 }  // namespace
 
-ExportResult export_picture(const Picture& picture, const QString& file_name, QSize size,
-                            double device_pixel_ratio, const RenderStyle& style) {
+ExportResult export_picture(const Picture& picture, const QString& file_name, QSize size, double device_pixel_ratio,
+                            const RenderStyle& style, std::string_view json_extra) {
     const ExportFormat* format = export_format_for(file_name);
     if (!format)
         return failed(file_name,
@@ -41,7 +41,7 @@ ExportResult export_picture(const Picture& picture, const QString& file_name, QS
     // Written beside the target and put in its place only when complete.
     ReplacingFile file(file_name);
     if (!file.open_for_replacing()) return failed(file_name, file.error_text());
-    if (!write_picture(*format, ExportRequest{picture, size, device_pixel_ratio, style}, file)) {
+    if (!write_picture(*format, ExportRequest{picture, size, device_pixel_ratio, style, json_extra}, file)) {
         const QString why = file.failed()
                                 ? file.error_text()
                                 : QCoreApplication::translate("diathlasi::PictureExport", "η εγγραφή απέτυχε");
@@ -53,13 +53,13 @@ ExportResult export_picture(const Picture& picture, const QString& file_name, QS
 }
 
 ExportResult export_picture(const Picture& picture, const std::string& file_name_bytes, QSize size,
-                            double device_pixel_ratio, const RenderStyle& style) {
+                            double device_pixel_ratio, const RenderStyle& style, std::string_view json_extra) {
     const QString file_name = QString::fromStdString(file_name_bytes);
     // Invalid bytes read as U+FFFD, which does not read back as they were.
     if (file_name.toStdString() != file_name_bytes)
         return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport",
                                                              "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"));
-    return export_picture(picture, file_name, size, device_pixel_ratio, style);
+    return export_picture(picture, file_name, size, device_pixel_ratio, style, json_extra);
 }
 
 }  // namespace diathlasi

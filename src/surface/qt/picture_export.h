@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "surface/core/picture.h"
 #include "surface/qt/picture_renderer.h"
@@ -25,12 +26,13 @@ struct ExportResult {
 
 // `size` is the plot area's size in logical pixels; PNG is written at that
 // size times `device_pixel_ratio`, SVG and PDF as vectors of that size.
-ExportResult export_picture(const Picture& picture, const QString& file_name, QSize size,
-                            double device_pixel_ratio, const RenderStyle& style);
+// `json_extra` goes into a JSON file only (ExportRequest::json_extra).
+ExportResult export_picture(const Picture& picture, const QString& file_name, QSize size, double device_pixel_ratio,
+                            const RenderStyle& style, std::string_view json_extra = {});
 
 // The same for a name given as bytes, as on the command line: a name that is
 // not UTF-8 is refused, since it could only be written under another one.
 ExportResult export_picture(const Picture& picture, const std::string& file_name_bytes, QSize size,
-                            double device_pixel_ratio, const RenderStyle& style);
+                            double device_pixel_ratio, const RenderStyle& style, std::string_view json_extra = {});
 
 }  // namespace diathlasi

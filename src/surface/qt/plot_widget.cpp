@@ -66,6 +66,7 @@ void PlotWidget::picture_changed() {
         [this] {
             // A hidden plot is rendered when it is shown.
             if (sync_pending_ && isVisible()) update(bring_cache_up_to_date());
+            emit picture_drawn();
         },
         Qt::QueuedConnection);
 }
@@ -150,7 +151,8 @@ void PlotWidget::changeEvent(QEvent* event) {
 }
 
 ExportResult PlotWidget::save_picture_to(const QString& file_name) const {
-    return export_picture(shown_picture(), file_name, size(), devicePixelRatioF(), render_style());
+    return export_picture(shown_picture(), file_name, size(), devicePixelRatioF(), render_style(),
+                          json_extra_ ? json_extra_() : std::string());
 }
 
 void PlotWidget::save_picture() {

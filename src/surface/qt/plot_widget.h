@@ -13,7 +13,9 @@
 #include <QRegion>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "surface/core/plot_surface.h"
 #include "surface/qt/picture_export.h"
@@ -58,6 +60,18 @@ public:
     QAction* save_action() const { return save_action_; }
     QAction* copy_action() const { return copy_action_; }
 
+    // Further members of a saved JSON file's top-level object (see
+    // write_picture_json), asked for at each save: figures that go with the
+    // picture but are not drawn in it.
+    void set_json_extra(std::function<std::string()> extra) { json_extra_ = std::move(extra); }
+
+signals:
+    // The model has drawn (or what the plot shows of the picture changed):
+    // sent once after the handler that drew has returned, however many
+    // operations it drew, for whoever shows figures of the lesson beside the
+    // picture.
+    void picture_drawn();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -96,6 +110,7 @@ private:
     bool sync_pending_ = false;
     QAction* save_action_ = nullptr;
     QAction* copy_action_ = nullptr;
+    std::function<std::string()> json_extra_;
 };
 
 }  // namespace diathlasi

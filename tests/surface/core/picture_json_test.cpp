@@ -131,6 +131,32 @@ TEST(PictureJson, ALargePictureIsHandedOverInPiecesThatMakeTheSameText) {
     EXPECT_LT(largest, 70'000u);
 }
 
+TEST(PictureJson, ExtraMembersFollowTheOperationsAndChangeNothingElse) {
+    PlotSurface s;
+    draw_one_of_each(s);
+    const std::string plain = picture_to_json(s.picture());
+    // Nothing extra: the picture's text alone.
+    EXPECT_EQ(picture_to_json(s.picture(), ""), plain);
+    const std::string extra = "\"ray_facts\": [], \"more\": null";
+    const std::string with = picture_to_json(s.picture(), extra);
+    ASSERT_EQ(plain.substr(plain.size() - 3), "]}\n");
+    EXPECT_EQ(with, plain.substr(0, plain.size() - 2) + ",\n" + extra + "}\n");
+    // An empty picture too, and streamed as in pieces.
+    EXPECT_EQ(
+        picture_to_json(PlotSurface().picture(), extra),
+        "{\"scale\": {\"left\": 0, \"top\": 0, \"right\": 1, \"bottom\": 1}, \"operations\": [],\n" + extra + "}\n");
+    for (int k = 0; k < 20000; ++k) s.draw_line(k, k, k + 1, k + 1);
+    std::string joined;
+    ASSERT_TRUE(write_picture_json(
+        s.picture(),
+        [&joined](std::string_view piece) {
+            joined += piece;
+            return true;
+        },
+        extra));
+    EXPECT_EQ(joined.substr(joined.size() - extra.size() - 6), "\n],\n" + extra + "}\n");
+}
+
 TEST(PictureJson, ASinkThatFailsStopsTheWriting) {
     PlotSurface s;
     for (int k = 0; k < 20000; ++k) s.draw_line(k, k, k + 1, k + 1);

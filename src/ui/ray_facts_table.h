@@ -1,0 +1,82 @@
+#pragma once
+// The facts of the lesson's rays beside the plot: one row for every ray since
+// the last simulation start, with its launch angle, where it comes back to
+// the surface and how far from the point above the source, its greatest
+// depth, its travel time and its ray parameter p = cos(angle)/v. The figures
+// are the exact ones of the ray's circle (lesson_ray_facts), not read off the
+// tracer's steps. The table follows the model: it is brought up to date
+// whenever the plot has been drawn on, and can be copied as text.
+
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "model/physics.h"
+#include "surface/core/picture.h"
+
+class QAction;
+class QTableWidget;
+
+namespace diathlasi {
+
+class PlotWidget;
+class WaveModel;
+
+// The column titles, as the table shows them (a title may break in two lines).
+QStringList ray_facts_headers();
+
+// The texts of one row: angle as given, exit x, distance, greatest depth,
+// travel time, p. Where the ray does not come back the exit says so and the
+// distance and the time are a dash; an exit beyond the left or right edge of
+// `view` (what the plot shows) is given with a note that it lies outside the
+// picture.
+QStringList ray_facts_row(const physics::RayFacts& facts, const Scale& view);
+
+class RayFactsTable : public QWidget {
+    Q_OBJECT
+public:
+    // The model and the plot outlive the table.
+    RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* parent = nullptr);
+
+    // Shows the rays of the model's state now; only new rows are added when
+    // the lesson has only gone on since.
+    void refresh();
+
+    // The table as text: a line of column titles, then a line for each ray,
+    // the cells separated by tabs (for a spreadsheet or a worksheet).
+    QString text() const;
+    // Puts text() on the clipboard.
+    void copy_as_text() const;
+
+    QTableWidget* table() const { return table_; }
+    // "Αντιγραφή πίνακα ως κείμενο" (Ctrl+Shift+C), in the table's context menu.
+    QAction* copy_action() const { return copy_action_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The part of the plot's units the plot shows now.
+    Scale shown_view() const;
+
+    // What the rows show: the run's gradient and source, the plot's view
+    // (for the note on exits outside it) and the angles.
+    struct Shown {
+        float k = 0;
+        double xs = 0, ys = 0;
+        Scale view;
+        std::vector<double> rays;
+    };
+
+    void add_row(const QStringList& cells);
+    void fit_height();
+
+    const WaveModel& model_;
+    PlotWidget& plot_;
+    QTableWidget* table_;
+    QAction* copy_action_;
+    std::optional<Shown> shown_;
+};
+
+}  // namespace diathlasi
