@@ -5,11 +5,12 @@
 #include "model/wave_model.h"
 #include "surface/core/scripted_dialogs.h"
 #include "surface/qt/picture_export.h"
+#include "ui/handout.h"
 #include "ui/translated_texts.h"
 
 namespace diathlasi {
 
-void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices) {
+HeadlessOutcome run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices) {
     // A prompt with no reply left ends as Cancel does.
     ScriptedDialogs dialogs(ScriptedDialogs::WhenNoReply::Cancel);
     dialogs.on_notice = [&notices](const std::string& text) { notices << "diathlasi: " << text << '\n'; };
@@ -29,6 +30,7 @@ void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std
         model.redraw_plot(settings);
     }
     model.attach(nullptr, nullptr);
+    return {settings, model.state().rays_degrees};
 }
 
 int run_export(const CommandLine& cl, std::ostream& err) {
@@ -38,12 +40,16 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     lesson.angles = cl.angles;
     if (cl.rezoom) lesson.rezoom = static_cast<std::int16_t>(*cl.rezoom);
     PlotSurface surface;
-    run_headless_lesson(lesson, surface, err);
+    const HeadlessOutcome outcome = run_headless_lesson(lesson, surface, err);
+    const QSize size(cl.width, cl.height);
+    const Picture picture = cl.bare ? surface.picture()
+                                    : handout_picture(surface.picture(), size,
+                                                      handout_settings_line(outcome.settings, outcome.rays_degrees));
 
     // The name as it came, in bytes: export_picture refuses one that would
     // be written under another name.
-    const ExportResult result = export_picture(surface.picture(), cl.export_file.value_or(std::string()),
-                                               QSize(cl.width, cl.height), 1.0, default_render_style());
+    const ExportResult result = export_picture(picture, cl.export_file.value_or(std::string()), size, 1.0,
+                                               default_render_style());
     if (!result.ok) {
         err << "diathlasi: " << result.error.toStdString() << '\n';
         return 1;
