@@ -9,6 +9,24 @@
     </message>
 </context>
 <context>
+    <name>diathlasi::Axes</name>
+    <message>
+        <source>x</source>
+        <extracomment>The axis along the surface: the horizontal distance.</extracomment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>βάθος</source>
+        <extracomment>The axis down the left edge of the plot.</extracomment>
+        <translation>depth</translation>
+    </message>
+    <message>
+        <source>επιφάνεια</source>
+        <extracomment>Written just above the surface line.</extracomment>
+        <translation>surface</translation>
+    </message>
+</context>
+<context>
     <name>diathlasi::CommandLine</name>
     <message>
         <source>N</source>
@@ -125,20 +143,6 @@ from the DIATHLASI_LANG variable</translation>
         <translation>the option %1 works only together with --export</translation>
     </message>
     <message>
-        <source>Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]
-                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ]] [--lang el|en]
-
-Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
-Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
-</source>
-        <translation>Usage: diathlasi [--gradient N] [--zoom N] [--angle DEGREES]... [--rezoom N]
-                 [--export FILE [--size WIDTHxHEIGHT]] [--lang el|en]
-
-Refraction of seismic waves in a medium whose speed grows linearly with depth.
-Without options it opens the introduction window.
-</translation>
-    </message>
-    <message>
         <source>Οι επιλογές εκτός από την --angle δίνονται μία φορά η καθεμία· η τιμή
 γράφεται και μετά από =, για παράδειγμα --zoom=20.
 Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png
@@ -154,6 +158,26 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
         <source> και </source>
         <extracomment>Joins the last file extension to the others: &quot;.png, .svg, .pdf και .json&quot;.</extracomment>
         <translation> and </translation>
+    </message>
+    <message>
+        <source>με --export: μόνο το σχέδιο του μαθήματος, χωρίς τους άξονες,
+το υπόμνημα και τη γραμμή των ρυθμίσεων</source>
+        <translation>with --export: the lesson's drawing alone, without the axes,
+the key and the settings line</translation>
+    </message>
+    <message>
+        <source>Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]
+                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare]] [--lang el|en]
+
+Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
+Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
+</source>
+        <translation>Usage: diathlasi [--gradient N] [--zoom N] [--angle DEGREES]... [--rezoom N]
+                 [--export FILE [--size WIDTHxHEIGHT] [--bare]] [--lang el|en]
+
+Refraction of seismic waves in a medium whose speed grows linearly with depth.
+Without options it opens the introduction window.
+</translation>
     </message>
 </context>
 <context>
@@ -190,6 +214,34 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     </message>
 </context>
 <context>
+    <name>diathlasi::Handout</name>
+    <message>
+        <source>συντελεστής ταχύτητας %1</source>
+        <extracomment>The speed gradient in the settings line of a saved picture.</extracomment>
+        <translation>speed gradient %1</translation>
+    </message>
+    <message>
+        <source>κλίμακα Χ %1</source>
+        <extracomment>The zoom factor in the settings line of a saved picture; the Χ stands for &quot;times&quot;.</extracomment>
+        <translation>zoom × %1</translation>
+    </message>
+    <message>
+        <source> … και %1 ακόμη</source>
+        <extracomment>After the first launch angles of a long list: how many more rays there are.</extracomment>
+        <translation> … and %1 more</translation>
+    </message>
+    <message>
+        <source>γωνία: %1</source>
+        <extracomment>The launch angle of the one ray in a saved picture.</extracomment>
+        <translation>angle: %1</translation>
+    </message>
+    <message>
+        <source>γωνίες: %1</source>
+        <extracomment>The launch angles of the rays in a saved picture, in the order they were given.</extracomment>
+        <translation>angles: %1</translation>
+    </message>
+</context>
+<context>
     <name>diathlasi::IntroWindow</name>
     <message>
         <source>Στο πρόγραμμα αυτό παρουσιάζονται τα μέτωπα κύματος και οι ακτίνες για μια πηγή που βρίσκεται σε ένα μέσο στο οποίο η ταχύτητα αυξάνει με το βάθος. Μπορούμε να φανταστούμε ότι το μέσο  αποτελείται από πολλά στρώματα πάχους dψ και ότι ένα στρώμα σε βάθος ψ+dψ, η ταχύτητα του κύματος είναι c+dc, όπου c η ταχύτητα σε βάθος ψ. Ένα ερώτημα: αν η ακτίνα ενός κύματος ξεκινά με κλίση μηδέν πώς θα συνεχιστεί;</source>
@@ -218,6 +270,61 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     <message>
         <source>Δείξε μια ακτίνα μέσα από τα στρώματα</source>
         <translation>Show a ray through the layers</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::Legend</name>
+    <message>
+        <source>πηγή κυμάτων</source>
+        <extracomment>The key to the marks: the red mark where the waves start.</extracomment>
+        <translation>wave source</translation>
+    </message>
+    <message>
+        <source>σημεία των μετώπων</source>
+        <extracomment>The key: the green dots the march computes.</extracomment>
+        <translation>front points</translation>
+    </message>
+    <message>
+        <source>μέτωπο κύματος στο βήμα T</source>
+        <extracomment>The key: the lines that join a step&apos;s points; T is the step label written beside them.</extracomment>
+        <translation>wavefront at step T</translation>
+    </message>
+    <message>
+        <source>ακτίνα προς τα κάτω</source>
+        <extracomment>The key: the green part of a ray, going down.</extracomment>
+        <translation>ray going down</translation>
+    </message>
+    <message>
+        <source>ακτίνα προς τα πάνω</source>
+        <extracomment>The key: the blue part of a ray, coming back up.</extracomment>
+        <translation>ray coming back up</translation>
+    </message>
+    <message>
+        <source>ευθεία ακτίνα (συντελεστής 0)</source>
+        <extracomment>The key: the red ray of a uniform medium (speed gradient 0), a straight line.</extracomment>
+        <translation>straight ray (gradient 0)</translation>
+    </message>
+    <message>
+        <source>αρχική διεύθυνση της ακτίνας</source>
+        <extracomment>The key: the dotted line in the direction the ray is launched.</extracomment>
+        <translation>launch direction of the ray</translation>
+    </message>
+    <message>
+        <source>συνέχεια της ακτίνας από την έξοδο</source>
+        <extracomment>The key: the line that goes on from where the ray comes out at the surface.</extracomment>
+        <translation>ray continued from its exit</translation>
+    </message>
+    <message>
+        <source>επιφάνεια</source>
+        <extracomment>The key: the ground surface, with the medium below it.</extracomment>
+        <translation>surface</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::LegendView</name>
+    <message>
+        <source>Υπόμνημα</source>
+        <translation>Key</translation>
     </message>
 </context>
 <context>

@@ -34,14 +34,51 @@ std::vector<const std::string*> rows_of(const LegendTexts& t) {
 
 }  // namespace
 
+namespace {
+
+double text_px(const std::string& s) { return static_cast<double>(characters(s)) * kCharPx; }
+
+// The width the rows of marks take, without the padding.
+double rows_px(const LegendTexts& texts) {
+    double widest = 0;
+    for (const std::string* row : rows_of(texts)) widest = std::max(widest, text_px(*row));
+    return kSamplePx + widest;
+}
+
+// The settings line cut into lines no wider than the rows where it has
+// its separators " · ": the key stays as narrow as its marks need.
+std::vector<std::string> settings_lines(const std::string& settings, double width) {
+    static const std::string kSeparator = " · ";
+    std::vector<std::string> lines;
+    if (settings.empty()) return lines;
+    std::string line;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = settings.find(kSeparator, from);
+        const std::string piece = settings.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        const std::string longer = line.empty() ? piece : line + kSeparator + piece;
+        if (!line.empty() && text_px(longer) > width) {
+            lines.push_back(line);
+            line = piece;
+        } else {
+            line = longer;
+        }
+        if (at == std::string::npos) break;
+        from = at + kSeparator.size();
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
 LegendSize legend_size(const LegendTexts& texts, const std::string& settings_line) {
-    std::size_t longest = 0;
-    for (const std::string* row : rows_of(texts)) longest = std::max(longest, characters(*row));
-    double width = kSamplePx + static_cast<double>(longest) * kCharPx;
+    double width = rows_px(texts);
     double height = static_cast<double>(rows_of(texts).size()) * kRowPx;
-    if (!settings_line.empty()) {
-        width = std::max(width, static_cast<double>(characters(settings_line)) * kCharPx);
-        height += kRowPx + kPadPx / 2;
+    const std::vector<std::string> lines = settings_lines(settings_line, width);
+    if (!lines.empty()) {
+        for (const std::string& line : lines) width = std::max(width, text_px(line));
+        height += static_cast<double>(lines.size()) * kRowPx + kPadPx / 2;
     }
     return {width + 2 * kPadPx, height + 2 * kPadPx};
 }
@@ -94,11 +131,33 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
 
     const auto rows = rows_of(texts);
     for (std::size_t r = 0; r < rows.size(); ++r) words(row_top(static_cast<int>(r)), *rows[r]);
-    if (!settings_line.empty()) {
+    const std::vector<std::string> lines = settings_lines(settings_line, rows_px(texts));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
         plot.set_current_x(X(kPadPx));
-        plot.set_current_y(Y(row_top(static_cast<int>(rows.size())) + kPadPx / 2 + 2));
-        plot.write_text(settings_line);
+        plot.set_current_y(Y(row_top(static_cast<int>(rows.size() + k)) + kPadPx / 2 + 2));
+        plot.write_text(lines[k]);
     }
+}
+
+Picture legend_for_picture(const Picture& lesson, double width, double height, const LegendTexts& texts,
+                           const std::string& settings_line) {
+    const LegendSize size = legend_size(texts, settings_line);
+    const double left = width - kLegendMarginPx - size.width;
+    const double top = height - kLegendMarginPx - size.height;
+    // A key larger than this leaves too little of the plot to explain.
+    const bool fits = size.width <= 0.6 * width && size.height <= 0.6 * height;
+    if (lesson.empty() || !fits) {
+        Picture none;
+        none.set_frame_of(lesson);
+        return none;
+    }
+    PlotSurface plot;
+    const Scale& s = lesson.scale();
+    plot.set_scale(s.left, s.top, s.right(), s.bottom());
+    draw_legend(plot, ViewMapping::of(lesson, width, height), left, top, texts, settings_line);
+    Picture legend = plot.picture();
+    legend.set_frame_of(lesson);
+    return legend;
 }
 
 }  // namespace diathlasi

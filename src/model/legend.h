@@ -34,9 +34,22 @@ LegendSize legend_size(const LegendTexts& texts, const std::string& settings_lin
 
 // Draws the key in the layer Legend with its top-left corner `left_px`,
 // `top_px` pixels from the top-left corner of the rectangle that `view`
-// maps onto. `settings_line`, when not empty, is written under the marks.
+// maps onto. `settings_line`, when not empty, is written under the marks,
+// cut into lines at its separators " · " where it is wider than they are.
 // Restores the drawing state it changes, but the layer.
 void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, double top_px, const LegendTexts& texts,
                  const std::string& settings_line);
+
+// How far the key of a handout stands in from the picture's edges, in pixels.
+inline constexpr double kLegendMarginPx = 12;
+
+// The key of a handout: in the bottom-right corner of a picture of `lesson`
+// `width` x `height` pixels large, kLegendMarginPx in from its edges, with
+// the settings line, as a picture of its own with the lesson's frame, to be
+// put over its marks (compose_picture). Empty for an empty lesson, and for a
+// picture too small to hold the key beside anything else: there it would
+// hide the very marks it explains.
+Picture legend_for_picture(const Picture& lesson, double width, double height, const LegendTexts& texts,
+                           const std::string& settings_line);
 
 }  // namespace diathlasi

@@ -63,6 +63,11 @@ constexpr std::array kOptions = {
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)"),
                true},
+    OptionSpec{"bare", nullptr,
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export: μόνο το σχέδιο του μαθήματος, χωρίς τους άξονες,\n"
+                                 "το υπόμνημα και τη γραμμή των ρυθμίσεων"),
+               true},
     OptionSpec{"lang", "el|en",
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
@@ -266,6 +271,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     }
     cl.help = parser.isSet(QStringLiteral("help"));
     cl.version = parser.isSet(QStringLiteral("version"));
+    cl.bare = parser.isSet(QStringLiteral("bare"));
 
     auto fault = [&cl](UsageError::Kind kind, std::string option = {}, std::string value = {}) {
         cl.error = UsageError{kind, std::move(option), std::move(value)};
@@ -335,7 +341,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         if (cl.error) return cl;
     }
     if (!cl.export_file) {
-        for (const char* option : {"angle", "rezoom", "size"})
+        for (const char* option : {"angle", "rezoom", "size", "bare"})
             if (parser.isSet(QLatin1String(option)))
                 return fault(UsageError::Kind::OnlyWithExport, std::string("--") + option);
     }
@@ -389,7 +395,7 @@ std::vector<std::string> command_line_options() {
 
 std::string command_line_help() {
     QString help = QCoreApplication::translate("diathlasi::CommandLine", "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
-                      "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ]] [--lang el|en]\n"
+                      "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare]] [--lang el|en]\n"
                       "\n"
                       "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
                       "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");

@@ -49,6 +49,7 @@ struct CommandLine {
     std::vector<std::string> angles;  // replies to the new-angle prompt, in order
     std::optional<int> rezoom;    // a zoom change after the angles
     std::optional<std::string> export_file;
+    bool bare = false;  // the export without the scales, the key and the settings line
     int width = 1344;  // the plot area of a 1920x1080 screen
     int height = 1080;
     bool help = false;

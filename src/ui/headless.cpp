@@ -6,11 +6,12 @@
 #include "model/wave_model.h"
 #include "surface/core/scripted_dialogs.h"
 #include "surface/qt/picture_export.h"
+#include "ui/handout.h"
 #include "ui/translated_texts.h"
 
 namespace diathlasi {
 
-SimulationState run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices) {
+HeadlessOutcome run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices) {
     // A prompt with no reply left ends as Cancel does.
     ScriptedDialogs dialogs(ScriptedDialogs::WhenNoReply::Cancel);
     dialogs.on_notice = [&notices](const std::string& text) { notices << "diathlasi: " << text << '\n'; };
@@ -30,7 +31,7 @@ SimulationState run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& s
         model.redraw_plot(settings);
     }
     model.attach(nullptr, nullptr);
-    return model.state();
+    return {settings, model.state().rays_degrees, model.state()};
 }
 
 int run_export(const CommandLine& cl, std::ostream& err) {
@@ -40,14 +41,18 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     lesson.angles = cl.angles;
     if (cl.rezoom) lesson.rezoom = static_cast<std::int16_t>(*cl.rezoom);
     PlotSurface surface;
-    const SimulationState lesson_state = run_headless_lesson(lesson, surface, err);
+    const HeadlessOutcome outcome = run_headless_lesson(lesson, surface, err);
+    const QSize size(cl.width, cl.height);
+    const Picture picture = cl.bare ? surface.picture()
+                                    : handout_picture(surface.picture(), size,
+                                                      handout_settings_line(outcome.settings, outcome.rays_degrees));
     // A JSON file carries the exact figures of the lesson's rays beside the picture.
-    const std::string ray_facts = ray_facts_json_member(lesson_ray_facts(lesson_state));
+    const std::string ray_facts = ray_facts_json_member(lesson_ray_facts(outcome.state));
 
     // The name as it came, in bytes: export_picture refuses one that would
     // be written under another name.
-    const ExportResult result = export_picture(surface.picture(), cl.export_file.value_or(std::string()),
-                                               QSize(cl.width, cl.height), 1.0, default_render_style(), ray_facts);
+    const ExportResult result = export_picture(picture, cl.export_file.value_or(std::string()), size, 1.0,
+                                               default_render_style(), ray_facts);
     if (!result.ok) {
         err << "diathlasi: " << result.error.toStdString() << '\n';
         return 1;

@@ -21,11 +21,19 @@ struct HeadlessLesson {
     std::optional<std::int16_t> rezoom;
 };
 
-// Runs the lesson on `surface` with a model of its own; the model's notices
-// go to `notices`, a line each. Gives back the state the lesson left.
-SimulationState run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices);
+// What the picture of a lesson shows, for its settings line.
+struct HeadlessOutcome {
+    Settings settings;                 // as they stand at the end
+    std::vector<double> rays_degrees;  // the rays drawn, as given
+    SimulationState state;             // what the lesson left
+};
 
-// --export: runs the lesson and writes the file. Needs a QGuiApplication.
+// Runs the lesson on `surface` with a model of its own; the model's notices
+// go to `notices`, a line each.
+HeadlessOutcome run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices);
+
+// --export: runs the lesson and writes the file, as a handout (the scales,
+// the key and the settings line) unless --bare. Needs a QGuiApplication.
 // Returns the exit status: 0 written, 1 not written (message on `err`).
 int run_export(const CommandLine& cl, std::ostream& err);
 

@@ -18,6 +18,7 @@
 #include "surface/qt/plot_widget.h"
 #include "ui/aim_by_drag.h"
 #include "ui/form_geometry.h"
+#include "ui/handout.h"
 #include "ui/labels.h"
 #include "ui/ray_facts_table.h"
 #include "ui/translated_texts.h"
@@ -229,6 +230,8 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     // The model speaks in the window's language: its labels, notices and prompt.
     model_.set_texts(translated_model_texts());
     model_.attach(&plot_->surface(), dialogs ? dialogs : &own_dialogs_);
+    // Every mark explained: scales on the plot, the key beside it.
+    show_legend_and_axes(*this, *plot_, model_);
     show_gradient_label();
     show_zoom_label();
 

@@ -65,6 +65,41 @@ ModelTexts translated_model_texts() {
     return t;
 }
 
+// As with the model's texts, the Greek sources are the defaults of the structs.
+LegendTexts translated_legend_texts() {
+    LegendTexts t;
+    //: The key to the marks: the red mark where the waves start.
+    t.source = words(QCoreApplication::translate("diathlasi::Legend", "πηγή κυμάτων"));
+    //: The key: the green dots the march computes.
+    t.front_points = words(QCoreApplication::translate("diathlasi::Legend", "σημεία των μετώπων"));
+    //: The key: the lines that join a step's points; T is the step label written beside them.
+    t.front_lines = words(QCoreApplication::translate("diathlasi::Legend", "μέτωπο κύματος στο βήμα T"));
+    //: The key: the green part of a ray, going down.
+    t.ray_down = words(QCoreApplication::translate("diathlasi::Legend", "ακτίνα προς τα κάτω"));
+    //: The key: the blue part of a ray, coming back up.
+    t.ray_up = words(QCoreApplication::translate("diathlasi::Legend", "ακτίνα προς τα πάνω"));
+    //: The key: the red ray of a uniform medium (speed gradient 0), a straight line.
+    t.straight_ray = words(QCoreApplication::translate("diathlasi::Legend", "ευθεία ακτίνα (συντελεστής 0)"));
+    //: The key: the dotted line in the direction the ray is launched.
+    t.launch_direction = words(QCoreApplication::translate("diathlasi::Legend", "αρχική διεύθυνση της ακτίνας"));
+    //: The key: the line that goes on from where the ray comes out at the surface.
+    t.exit_line = words(QCoreApplication::translate("diathlasi::Legend", "συνέχεια της ακτίνας από την έξοδο"));
+    //: The key: the ground surface, with the medium below it.
+    t.surface = words(QCoreApplication::translate("diathlasi::Legend", "επιφάνεια"));
+    return t;
+}
+
+AxesTexts translated_axes_texts() {
+    AxesTexts t;
+    //: The axis along the surface: the horizontal distance.
+    t.distance = words(QCoreApplication::translate("diathlasi::Axes", "x"));
+    //: The axis down the left edge of the plot.
+    t.depth = words(QCoreApplication::translate("diathlasi::Axes", "βάθος"));
+    //: Written just above the surface line.
+    t.surface = words(QCoreApplication::translate("diathlasi::Axes", "επιφάνεια"));
+    return t;
+}
+
 QString application_display_name() { return QCoreApplication::translate("diathlasi::App", "Διάθλαση"); }
 
 }  // namespace diathlasi

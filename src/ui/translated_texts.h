@@ -9,7 +9,9 @@
 #include <QString>
 #include <memory>
 
+#include "model/legend.h"
 #include "model/model_texts.h"
+#include "surface/core/axes.h"
 #include "ui/command_line.h"
 
 class QTranslator;
@@ -32,6 +34,11 @@ std::unique_ptr<QTranslator> install_translation(std::unique_ptr<QTranslator> tr
 
 // The model's words in the language of the installed translation.
 ModelTexts translated_model_texts();
+
+// The words of the key to the marks and of the scales on the plot, in the
+// language of the installed translation.
+LegendTexts translated_legend_texts();
+AxesTexts translated_axes_texts();
 
 // The program's name as the dialogs' caption shows it.
 QString application_display_name();

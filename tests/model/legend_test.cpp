@@ -3,6 +3,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/legend.h"
 #include "model/wave_model.h"
@@ -43,6 +45,64 @@ TEST(Legend, ShowsEveryMarkInsideItsBoxInTheLegendLayer) {
             EXPECT_EQ(texts.count(*s), 1u) << *s;
         EXPECT_EQ(texts.count(settings), settings.empty() ? 0u : 1u);
     }
+}
+
+// A picture as the lesson leaves it at zoom 20.
+Picture lesson_picture() {
+    PlotSurface lesson;
+    lesson.set_scale(-100, 50, 100, -150);
+    lesson.fill_box(-2000, 0, 2000, -3000, kMediumColor);
+    return lesson.picture();
+}
+
+TEST(Legend, ALongSettingsLineIsCutAtItsSeparatorsToTheKeysWidth) {
+    const std::string line = "συντελεστής ταχύτητας 0.25 · κλίμακα Χ 1.00 · γωνίες: -30°, 45°, 15°, 60°";
+    const LegendSize without = legend_size(LegendTexts{}, "");
+    const LegendSize with = legend_size(LegendTexts{}, line);
+    // No wider than the marks need, and a row for each piece that did not fit.
+    EXPECT_EQ(with.width, without.width);
+    EXPECT_GT(with.height, without.height + 2 * 22 - 1);
+
+    PlotSurface plot;
+    draw_legend(plot, ViewMapping(Scale{0, 0, 600, 400}, 600, 400), 0, 0, LegendTexts{}, line);
+    // The texts after the nine rows of marks, top to bottom.
+    std::vector<std::string> settings;
+    int rows = 0;
+    float last_y = 0;
+    for (const DrawOp& op : plot.picture().ops()) {
+        if (op.kind != OpKind::Text || ++rows <= 9) continue;
+        if (!settings.empty()) EXPECT_GT(op.y1, last_y);
+        last_y = op.y1;
+        settings.push_back(plot.picture().text_of(op));
+    }
+    ASSERT_GE(settings.size(), 2u);
+    std::string joined = settings.front();
+    for (std::size_t k = 1; k < settings.size(); ++k) joined += " · " + settings[k];
+    EXPECT_EQ(joined, line);
+}
+
+TEST(Legend, InTheBottomRightCornerOfAHandoutThatHasRoomForIt) {
+    const Picture lesson = lesson_picture();
+    const std::string line = "συντελεστής ταχύτητας 0.25 · κλίμακα Χ 1.00 · γωνία: -30°";
+    for (const auto& [w, h] : {std::pair{1344.0, 1080.0}, std::pair{672.0, 540.0}, std::pair{800.0, 1200.0}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const Picture key = legend_for_picture(lesson, w, h, LegendTexts{}, line);
+        ASSERT_FALSE(key.empty());
+        EXPECT_EQ(key.scale(), lesson.scale());
+        const ViewMapping view = ViewMapping::of(lesson, w, h);
+        const LegendSize size = legend_size(LegendTexts{}, line);
+        // Its paper box is the first operation: the corner, a margin in.
+        const DrawOp& paper = key.ops().front();
+        ASSERT_EQ(paper.kind, OpKind::Box);
+        EXPECT_NEAR(view.x_px(paper.x1), w - kLegendMarginPx - size.width, 1e-3);
+        EXPECT_NEAR(view.y_px(paper.y1), h - kLegendMarginPx - size.height, 1e-3);
+        EXPECT_NEAR(view.x_px(paper.x2), w - kLegendMarginPx, 1e-3);
+        EXPECT_NEAR(view.y_px(paper.y2), h - kLegendMarginPx, 1e-3);
+        for (const DrawOp& op : key.ops()) EXPECT_EQ(op.layer, Layer::Legend);
+    }
+    // A thumbnail, or nothing drawn: no key that would hide the marks.
+    EXPECT_TRUE(legend_for_picture(lesson, 320, 240, LegendTexts{}, line).empty());
+    EXPECT_TRUE(legend_for_picture(Picture{}, 1344, 1080, LegendTexts{}, line).empty());
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
     EXPECT_TRUE(parse_command_line({"--version"}).version);
     const std::vector<std::string> options = command_line_options();
     EXPECT_EQ(options, (std::vector<std::string>{"--gradient", "--zoom", "--angle", "--rezoom", "--export", "--size",
-                                                 "--lang", "--help", "--version"}));
+                                                 "--bare", "--lang", "--help", "--version"}));
     const std::string help = command_line_help();
     for (const std::string& option : options) {
         // Listed on a line of its own, with a description beside it.

@@ -370,14 +370,18 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
 
 
 // The texts of an exported picture, read from its JSON.
-QStringList exported_texts(const QString& file) {
+// The texts of an exported picture; with `layer`, those of that layer only.
+QStringList exported_texts(const QString& file, const QString& layer = {}) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
     QStringList texts;
-    for (const QJsonValue& op : root.value(QStringLiteral("operations")).toArray())
-        if (op.toObject().value(QStringLiteral("op")).toString() == QStringLiteral("text"))
-            texts << op.toObject().value(QStringLiteral("text")).toString();
+    for (const QJsonValue& v : root.value(QStringLiteral("operations")).toArray()) {
+        const QJsonObject op = v.toObject();
+        if (op.value(QStringLiteral("op")).toString() == QStringLiteral("text") &&
+            (layer.isEmpty() || op.value(QStringLiteral("layer")).toString() == layer))
+            texts << op.value(QStringLiteral("text")).toString();
+    }
     return texts;
 }
 
@@ -412,10 +416,16 @@ TEST_F(LanguageProcessTest, ExportWritesTheChosenLanguagesLabels) {
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         const QStringList texts = exported_texts(file);
-        ASSERT_GT(texts.size(), 10);
-        EXPECT_EQ(texts.front(), QStringLiteral(" T = 0"));
-        EXPECT_EQ(texts.back(), c.english ? QStringLiteral("angle = 45") : QStringLiteral("γωνία = 45"));
-        EXPECT_EQ(texts.contains(QStringLiteral("angle = -30")), c.english);
+        const QStringList labels = exported_texts(file, QStringLiteral("labels"));
+        ASSERT_GT(labels.size(), 10);
+        EXPECT_EQ(labels.front(), QStringLiteral(" T = 0"));
+        EXPECT_EQ(labels.back(), c.english ? QStringLiteral("angle = 45") : QStringLiteral("γωνία = 45"));
+        EXPECT_EQ(labels.contains(QStringLiteral("angle = -30")), c.english);
+        // The handout's scales and key speak the same language.
+        EXPECT_TRUE(exported_texts(file, QStringLiteral("axes"))
+                        .contains(c.english ? QStringLiteral("depth ↓") : QStringLiteral("βάθος ↓")));
+        EXPECT_TRUE(exported_texts(file, QStringLiteral("legend"))
+                        .contains(c.english ? QStringLiteral("wave source") : QStringLiteral("πηγή κυμάτων")));
         if (c.english) {
             for (const QString& t : texts) EXPECT_EQ(greek_letters_in(t), "") << t.toStdString();
         }

@@ -77,9 +77,27 @@ void draw_axes(PlotSurface& plot, const ViewMapping& view, const AxesTexts& text
     for (double d = d_step; -d >= view.bottom(); d += d_step) {
         const double dr = std::round(d / d_step) * d_step;
         plot.draw_line(edge, -dr, edge + tick, -dr, kAxesColor);
+        // A number down by the bottom edge would run into the word for the
+        // depth, or be cut off.
+        if (-dr < view.bottom() + 2.5 * kLineHeightPx * unit) continue;
         text_at(edge + tick + kLabelGapPx * unit, -dr + 0.5 * kLineHeightPx * unit, tick_text(dr, d_step));
     }
     text_at(edge + tick + kLabelGapPx * unit, view.bottom() + 2 * kLineHeightPx * unit, texts.depth + " ↓");
+}
+
+Picture axes_for_picture(const Picture& lesson, double width, double height, const AxesTexts& texts) {
+    if (lesson.empty() || !lesson.equal_units() || !(width > 0) || !(height > 0)) {
+        Picture none;
+        none.set_frame_of(lesson);
+        return none;
+    }
+    PlotSurface plot;
+    const Scale& s = lesson.scale();
+    plot.set_scale(s.left, s.top, s.right(), s.bottom());
+    draw_axes(plot, ViewMapping::of(lesson, width, height), texts);
+    Picture axes = plot.picture();
+    axes.set_frame_of(lesson);
+    return axes;
 }
 
 }  // namespace diathlasi

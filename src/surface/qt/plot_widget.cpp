@@ -53,7 +53,8 @@ PlotWidget::Shown PlotWidget::shown_now() const {
 Picture PlotWidget::shown_picture() const {
     const Picture& picture = surface_.picture();
     Picture shown = shown_layers_ == LayerSet::all() ? picture : picture_of_layers(picture, shown_layers_);
-    return replay_limit_ ? picture_up_to(shown, *replay_limit_) : shown;
+    shown = replay_limit_ ? picture_up_to(shown, *replay_limit_) : shown;
+    return shown_layers_.contains(Layer::Axes) ? compose_picture(shown, axes_picture(), Picture()) : shown;
 }
 
 void PlotWidget::picture_changed() {
@@ -83,7 +84,8 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     const qreal dpr = now.device_pixel_ratio;
     const QSize pixels = size() * dpr;
     if (pixels.isEmpty()) return {};
-    const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= picture.size();
+    const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= picture.size() &&
+                         can_add_over_axes(cached_ops_);
     if (follows && cached_ops_ == picture.size()) return {};
 
     const QRectF target(QPointF(0, 0), QSizeF(size()));
@@ -108,8 +110,8 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     }
     {
         QPainter painter(&cache_);
-        if (replay_limit_)
-            render_picture(painter, picture_up_to(picture, *replay_limit_), target, style, shown_layers_);
+        if (replay_limit_ || !axes_picture().empty())
+            render_picture(painter, shown_picture(), target, style);
         else
             render_picture(painter, picture, target, style, shown_layers_);
     }
@@ -151,7 +153,7 @@ void PlotWidget::changeEvent(QEvent* event) {
 }
 
 ExportResult PlotWidget::save_picture_to(const QString& file_name) const {
-    return export_picture(shown_picture(), file_name, size(), devicePixelRatioF(), render_style(),
+    return export_picture(handout_picture(), file_name, size(), devicePixelRatioF(), render_style(),
                           json_extra_ ? json_extra_() : std::string());
 }
 
@@ -174,7 +176,7 @@ void PlotWidget::save_picture() {
 
 void PlotWidget::copy_picture() const {
     QApplication::clipboard()->setImage(
-        render_picture_image(shown_picture(), size(), devicePixelRatioF(), render_style()));
+        render_picture_image(handout_picture(), size(), devicePixelRatioF(), render_style()));
 }
 
 }  // namespace diathlasi

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "surface/core/axes.h"
 #include "surface/core/plot_surface.h"
 #include "surface/qt/picture_export.h"
 
@@ -48,14 +49,29 @@ public:
     // a replay only the current frame.
     Picture shown_picture() const;
 
-    // What the plot shows (shown_picture()), for handouts: PNG at the
+    // What the plot shows, as a handout (handout_picture()): PNG at the
     // widget's size times its device pixel ratio, SVG and PDF as vectors,
     // JSON as data.
     ExportResult save_picture_to(const QString& file_name) const;
     // Asks for a file name and saves; a failure is told in a message.
     void save_picture();
-    // Puts what the plot shows on the clipboard as an image.
+    // Puts the same on the clipboard as an image.
     void copy_picture() const;
+
+    // Scales of distance and depth under the lesson's marks (draw_axes),
+    // drawn for the widget's size and the picture's scale, with these
+    // words; nothing: none. They are the layer Axes, hidden with it.
+    void set_axes(std::optional<AxesTexts> texts);
+    // The scales as the plot shows them now; empty without them.
+    const Picture& axes_picture() const;
+
+    // What saved and copied pictures carry over the plot for a handout (a
+    // key with the settings), made for the lesson's picture at the size it
+    // is written at. Left out while the layer Legend is hidden.
+    using HandoutLegend = std::function<Picture(const Picture& lesson, QSize size)>;
+    void set_handout_legend(HandoutLegend make) { handout_legend_ = std::move(make); }
+    // What Save and Copy write: shown_picture() with the handout's key over it.
+    Picture handout_picture() const;
 
     QAction* save_action() const { return save_action_; }
     QAction* copy_action() const { return copy_action_; }
@@ -111,6 +127,23 @@ private:
     QAction* save_action_ = nullptr;
     QAction* copy_action_ = nullptr;
     std::function<std::string()> json_extra_;
+
+    // The scales (plot_widget_overlays.cpp): their words, and the picture
+    // drawn for the scale and the size it was drawn for.
+    std::optional<AxesTexts> axes_texts_;
+    mutable Picture axes_;
+    struct AxesKey {
+        Scale scale;
+        QSize size;
+        bool empty = true;
+        bool equal_units = true;
+        friend bool operator==(const AxesKey&, const AxesKey&) = default;
+    };
+    mutable std::optional<AxesKey> axes_drawn_for_;
+    // Whether the operations from `first` on can be drawn over the image
+    // as it is: not when they paint the medium that the scales lie over.
+    bool can_add_over_axes(std::size_t first) const;
+    HandoutLegend handout_legend_;
 };
 
 }  // namespace diathlasi

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "surface/core/axes.h"
 
@@ -96,6 +97,29 @@ TEST(Compose, MediumThenUnderThenTheRestThenOver) {
     const Layer order[] = {Layer::Medium, Layer::Axes, Layer::Fronts, Layer::Rays, Layer::Legend};
     for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(p.ops()[k].layer, order[k]);
     EXPECT_EQ(p.scale(), base.scale());
+}
+
+TEST(Axes, ForAPictureOfTheMediumOnlyAndWithItsFrame) {
+    // A picture as the lesson leaves it: scale of zoom 20, one medium box.
+    PlotSurface lesson;
+    lesson.set_scale(-100, 50, 100, -150);
+    lesson.fill_box(-2000, 0, 2000, -3000, Rgb{140, 195, 120});
+
+    const Picture axes = axes_for_picture(lesson.picture(), 1344, 1080, AxesTexts{});
+    PlotSurface direct;
+    draw_axes(direct, ViewMapping::of(lesson.picture(), 1344, 1080), AxesTexts{});
+    ASSERT_FALSE(axes.empty());
+    EXPECT_EQ(axes.scale(), lesson.picture().scale());
+    ASSERT_EQ(axes.size(), direct.picture().size());
+    for (std::size_t k = 0; k < axes.size(); ++k) {
+        const DrawOp &a = axes.ops()[k], &d = direct.picture().ops()[k];
+        EXPECT_EQ(std::tie(a.x1, a.y1, a.x2, a.y2, a.kind, a.layer), std::tie(d.x1, d.y1, d.x2, d.y2, d.kind, d.layer));
+    }
+
+    // Nothing drawn yet, or a graph of two quantities: no scales of distance and depth.
+    EXPECT_TRUE(axes_for_picture(Picture{}, 1344, 1080, AxesTexts{}).empty());
+    lesson.set_equal_units(false);
+    EXPECT_TRUE(axes_for_picture(lesson.picture(), 1344, 1080, AxesTexts{}).empty());
 }
 
 }  // namespace

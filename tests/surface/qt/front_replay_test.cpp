@@ -35,7 +35,10 @@ protected:
     // What the plot shows, and what it should show for a part of the picture.
     QImage shown() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QImage expected(std::optional<int> group) const {
-        const Picture whole = picture_of_layers(plot->surface().picture(), plot->shown_layers());
+        // The window's plot shows its scales under every frame.
+        const Picture whole = compose_picture(
+            picture_of_layers(plot->surface().picture(), plot->shown_layers()),
+            plot->shown_layers().contains(Layer::Axes) ? plot->axes_picture() : Picture(), Picture());
         RenderStyle style;
         style.foreground = plot->palette().color(QPalette::WindowText);
         style.font = plot->font();

@@ -1,0 +1,45 @@
+// The plot widget's overlays: the scales it draws under the lesson for its
+// own size, and the key that saved and copied pictures carry over it.
+#include <algorithm>
+
+#include "surface/qt/plot_widget.h"
+
+namespace diathlasi {
+
+void PlotWidget::set_axes(std::optional<AxesTexts> texts) {
+    axes_texts_ = std::move(texts);
+    axes_drawn_for_.reset();
+    cache_outdated();
+}
+
+const Picture& PlotWidget::axes_picture() const {
+    const Picture& lesson = surface_.picture();
+    // Their ticks and words keep their size in pixels: drawn anew for every
+    // scale and size, and only then.
+    const AxesKey now{lesson.scale(), size(), lesson.empty(), lesson.equal_units()};
+    if (axes_drawn_for_ != now) {
+        axes_ = axes_texts_ ? axes_for_picture(lesson, width(), height(), *axes_texts_) : Picture();
+        axes_drawn_for_ = now;
+    }
+    return axes_;
+}
+
+bool PlotWidget::can_add_over_axes(std::size_t first) const {
+    if (!axes_texts_ || !shown_layers_.contains(Layer::Axes)) return true;
+    // The scales were drawn for a picture with nothing in it, or the
+    // medium they lie on is being painted: both are drawn again, in order.
+    if (first == 0) return false;
+    const std::vector<DrawOp>& ops = surface_.picture().ops();
+    return std::none_of(ops.begin() + static_cast<std::ptrdiff_t>(std::min(first, ops.size())), ops.end(),
+                        [](const DrawOp& op) { return op.layer == Layer::Medium; });
+}
+
+Picture PlotWidget::handout_picture() const {
+    Picture shown = shown_picture();
+    if (!handout_legend_ || !shown_layers_.contains(Layer::Legend)) return shown;
+    const Picture legend = handout_legend_(surface_.picture(), size());
+    for (const DrawOp& op : legend.ops()) shown.add_from(legend, op);
+    return shown;
+}
+
+}  // namespace diathlasi

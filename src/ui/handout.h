@@ -1,0 +1,40 @@
+#pragma once
+// What a saved or exported picture carries besides the lesson, so that a
+// handout says what it shows: the scales under the marks, the key to the
+// marks in a corner and a line with the settings the picture was made with.
+// In the window the scales stand on the plot and the key beside it.
+
+#include <QSize>
+#include <string>
+#include <vector>
+
+#include "model/settings.h"
+#include "surface/core/picture.h"
+
+namespace diathlasi {
+
+class MainWindow;
+class PlotWidget;
+class WaveModel;
+
+// "συντελεστής ταχύτητας 0.25 · κλίμακα Χ 1.00 · γωνίες: -30°, 45°", in the
+// language of the installed translation: the gradient and the zoom of
+// `settings`, and the launch angles of the rays as they were given.
+std::string handout_settings_line(const Settings& settings, const std::vector<double>& rays_degrees);
+
+// The parts of a handout.
+struct HandoutParts {
+    bool axes = true;
+    bool legend = true;
+};
+
+// `lesson` as a handout of `size` pixels: the scales under its marks and the
+// key with `settings_line` over them, each where it is wanted, in the
+// language of the installed translation.
+Picture handout_picture(const Picture& lesson, QSize size, const std::string& settings_line, HandoutParts parts = {});
+
+// Puts the scales on the window's plot, the key in its side panel, and
+// both with the settings line into what the plot saves and copies.
+void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel& model);
+
+}  // namespace diathlasi

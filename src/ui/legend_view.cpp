@@ -1,0 +1,73 @@
+#include "ui/legend_view.h"
+
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "surface/core/plot_surface.h"
+#include "surface/qt/picture_renderer.h"
+
+namespace diathlasi {
+
+namespace {
+
+QSize key_size(const LegendTexts& texts) {
+    const LegendSize size = legend_size(texts, {});
+    // The frame's right and bottom lines lie on the box's far edges.
+    return QSize(static_cast<int>(std::ceil(size.width)) + 1, static_cast<int>(std::ceil(size.height)) + 1);
+}
+
+}  // namespace
+
+LegendView::LegendView(LegendTexts texts, QWidget* parent) : QWidget(parent), texts_(std::move(texts)) {
+    setObjectName(QStringLiteral("legend"));
+    setAccessibleName(tr("Υπόμνημα"));
+    // A screen reader reads the meanings in the order the key shows them.
+    QStringList rows;
+    for (const std::string* row :
+         {&texts_.source, &texts_.front_points, &texts_.front_lines, &texts_.ray_down, &texts_.ray_up,
+          &texts_.straight_ray, &texts_.launch_direction, &texts_.exit_line, &texts_.surface})
+        rows << QString::fromStdString(*row);
+    setAccessibleDescription(rows.join(QStringLiteral("; ")));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    // One pixel of the widget is one unit of the picture, y growing downward.
+    const QSize size = key_size(texts_);
+    PlotSurface plot;
+    plot.set_scale(0, 0, size.width(), size.height());
+    draw_legend(plot, ViewMapping::of(plot.picture(), size.width(), size.height()), 0, 0, texts_, {});
+    picture_ = plot.picture();
+}
+
+QSize LegendView::sizeHint() const { return key_size(texts_); }
+
+// Below half its size the words could no longer be read.
+QSize LegendView::minimumSizeHint() const { return key_size(texts_) / 2; }
+
+int LegendView::heightForWidth(int width) const {
+    const QSize size = key_size(texts_);
+    return width >= size.width() ? size.height()
+                                 : static_cast<int>(std::ceil(size.height() * double(width) / size.width()));
+}
+
+double LegendView::key_scale() const {
+    const QSize size = key_size(texts_);
+    return std::min(1.0, std::min(double(width()) / size.width(), double(height()) / size.height()));
+}
+
+void LegendView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // The window's white around the key, should the column be wider.
+    painter.fillRect(rect(), Qt::white);
+    RenderStyle style;
+    style.foreground = palette().color(QPalette::WindowText);
+    style.font = font();
+    // Shrunk as a whole, words and marks alike, by the painter.
+    const double scale = key_scale();
+    painter.scale(scale, scale);
+    render_picture(painter, picture_, QRectF(QPointF(0, 0), QSizeF(key_size(texts_))), style);
+}
+
+}  // namespace diathlasi

@@ -1,0 +1,38 @@
+#pragma once
+// The key to the marks beside the plot: every mark the lesson draws with its
+// meaning, drawn by draw_legend and painted by the plot's own renderer, so
+// that each sample looks exactly like the mark on the plot.
+
+#include <QWidget>
+
+#include "model/legend.h"
+
+namespace diathlasi {
+
+class LegendView : public QWidget {
+    Q_OBJECT
+public:
+    explicit LegendView(LegendTexts texts, QWidget* parent = nullptr);
+
+    // The key as drawn, in pixels from the widget's top-left corner (a
+    // picture whose y grows downward).
+    const Picture& picture() const { return picture_; }
+
+    // As large as the key, or smaller in proportion where the column beside
+    // the plot is narrower (a small screen): the key stays whole.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // How much the key is shrunk to fit the widget's width: 1 at most.
+    double key_scale() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LegendTexts texts_;
+    Picture picture_;
+};
+
+}  // namespace diathlasi
