@@ -188,6 +188,14 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
         <source>Κίνηση μετώπων</source>
         <translation>Animate the fronts</translation>
     </message>
+    <message>
+        <source>T = %1 · παύση</source>
+        <translation>T = %1 · paused</translation>
+    </message>
+    <message>
+        <source>T = %1</source>
+        <translation>T = %1</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::IntroWindow</name>
@@ -305,6 +313,17 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     <message>
         <source>Αποθήκευση εικόνας</source>
         <translation>Save picture</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::PresentationMode</name>
+    <message>
+        <source>Λειτουργία παρουσίασης</source>
+        <translation>Presentation mode</translation>
+    </message>
+    <message>
+        <source>Παχύτερες γραμμές, μεγαλύτερα σημεία και γράμματα, για προβολή στην τάξη</source>
+        <translation>Thicker lines, larger marks and letters, for a projector in class</translation>
     </message>
 </context>
 <context>

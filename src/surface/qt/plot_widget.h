@@ -6,7 +6,8 @@
 // added to it and only the part of the plot they touch is repainted, so a new
 // ray costs its own segments. The image is rendered afresh after a clear, a
 // new scale, a resize, a change of device pixel ratio or of the widget's
-// colours and font, a layer shown or hidden, and for each frame of a replay.
+// colours and font, a layer shown or hidden, presentation mode switched on or
+// off, and for each frame of a replay.
 // What it shows is what render_picture draws for shown_picture().
 
 #include <QImage>
@@ -42,6 +43,14 @@ public:
     void show_up_to_step(std::optional<int> last_step);
     std::optional<int> shown_step_limit() const { return replay_limit_; }
 
+    // Presentation mode: the lesson's marks painted larger, for a projector
+    // (MarkScale::presentation()). Only the painting changes, never the
+    // picture; what is saved or copied from the plot looks as it shows.
+    void set_presentation(bool on);
+    bool presentation() const { return presentation_; }
+    // The colours, font and mark sizes the plot is painted with.
+    RenderStyle render_style() const;
+
     // What the plot shows: the picture without its hidden layers, and during
     // a replay only the current frame.
     Picture shown_picture() const;
@@ -57,6 +66,9 @@ public:
 
     QAction* save_action() const { return save_action_; }
     QAction* copy_action() const { return copy_action_; }
+
+signals:
+    void presentation_changed(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,7 +86,6 @@ private:
         friend bool operator==(const Shown&, const Shown&) = default;
     };
 
-    RenderStyle render_style() const;
     Shown shown_now() const;
     // Called whenever the model draws: the image is brought up to date once
     // the drawing handler has returned, however many operations it drew.
@@ -88,6 +99,7 @@ private:
     PlotSurface surface_;
     LayerSet shown_layers_ = LayerSet::all();
     std::optional<int> replay_limit_;
+    bool presentation_ = false;
     QImage cache_;
     bool cache_valid_ = false;
     Shown cached_;
