@@ -212,6 +212,14 @@ Without options it opens the introduction window.
         <source>Κίνηση μετώπων</source>
         <translation>Animate the fronts</translation>
     </message>
+    <message>
+        <source>T = %1 · παύση</source>
+        <translation>T = %1 · paused</translation>
+    </message>
+    <message>
+        <source>T = %1</source>
+        <translation>T = %1</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::Handout</name>
@@ -416,6 +424,17 @@ Without options it opens the introduction window.
     <message>
         <source>Αποθήκευση εικόνας</source>
         <translation>Save picture</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::PresentationMode</name>
+    <message>
+        <source>Λειτουργία παρουσίασης</source>
+        <translation>Presentation mode</translation>
+    </message>
+    <message>
+        <source>Παχύτερες γραμμές, μεγαλύτερα σημεία και γράμματα, για προβολή στην τάξη</source>
+        <translation>Thicker lines, larger marks and letters, for a projector in class</translation>
     </message>
 </context>
 <context>

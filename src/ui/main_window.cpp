@@ -20,6 +20,7 @@
 #include "ui/form_geometry.h"
 #include "ui/handout.h"
 #include "ui/labels.h"
+#include "ui/presentation_look.h"
 #include "ui/ray_facts_table.h"
 #include "ui/translated_texts.h"
 #include "ui/wrap_button.h"
@@ -196,6 +197,19 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     side_panel_->viewport()->setAutoFillBackground(false);
     replay_ = new FrontReplay(plot_);
     replay_->setObjectName(QStringLiteral("replay"));
+    // Presentation mode (F6 on the plot): larger texts and controls besides
+    // the plot's larger marks. The window is laid out again when it changes.
+    const auto lay_out_again = [this] { apply_layout(main_layout(size())); };
+    presentation_look_ = new PresentationLook(plot_, lay_out_again, this);
+    for (QWidget* part : std::initializer_list<QWidget*>{gradient_label_, zoom_label_, cursor_readout_,
+                                                         new_angle_button_, end_button_, side_panel_})
+        presentation_look_->add_text(part);
+    using Anchor = PresentationLook::Anchor;
+    const double bar = PresentationLook::kBarFactor, text = PresentationLook::kTextFactor;
+    presentation_look_->add_grown(gradient_bar_, {bar, 1}, Anchor::TopLeft);
+    presentation_look_->add_grown(zoom_bar_, {1, bar}, Anchor::BottomLeft);
+    presentation_look_->add_grown(new_angle_button_, {text, text}, Anchor::TopLeft);
+    presentation_look_->add_grown(end_button_, {text, text}, Anchor::TopRight);
 
     // Keyboard use: the settings first, then the buttons. Arrows and Page
     // Up/Down move a focused scroll bar the way its thumb moves; Enter
@@ -287,6 +301,7 @@ void MainWindow::apply_layout(const MainLayout& layout) {
     fit_label(*zoom_label_, layout.zoom_label.size());
     cursor_readout_->setGeometry(layout.cursor_readout);
     side_panel_->setGeometry(layout.side_panel);
+    presentation_look_->fit_sizes();
 }
 
 void MainWindow::add_to_side_panel(QWidget* part) {

@@ -27,6 +27,7 @@ namespace diathlasi {
 
 class FrontReplay;
 class PlotWidget;
+class PresentationLook;
 
 // The texts of the two setting labels.
 std::string gradient_label_text(const Settings& settings);
@@ -103,6 +104,7 @@ private:
     QScrollArea* side_panel_;
     QVBoxLayout* side_panel_column_;
     FrontReplay* replay_;  // "Κίνηση μετώπων" on the plot
+    PresentationLook* presentation_look_;  // "Λειτουργία παρουσίασης" on the plot, and the window's look in it
 };
 
 }  // namespace diathlasi

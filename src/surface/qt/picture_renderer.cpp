@@ -42,6 +42,27 @@ struct Mapping {
 
 bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
+// The far corner of a box operation as painted, from its corners as mapped.
+QPointF box_corner(const RenderStyle& style, const DrawOp& op, const QPointF& a, const QPointF& b) {
+    const double factor = style.marks.box_of(op.layer);
+    return factor == 1 ? b : a + (b - a) * factor;
+}
+
+// The font a text operation is painted in. Unscaled, exactly the font it
+// always was.
+QFont text_font(const RenderStyle& style, const DrawOp& op) {
+    QFont font = style.font;
+    if (op.font_size > 0) font.setPointSizeF(op.font_size);
+    const double factor = style.marks.text_of(op.layer);
+    if (factor != 1) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    }
+    return font;
+}
+
 // Liang-Barsky: clips the segment to `r`; false when nothing of it is inside.
 // Keeps the rasteriser away from coordinates far beyond the visible area.
 bool clip_segment(QPointF& a, QPointF& b, const QRectF& r) {
@@ -70,6 +91,18 @@ bool clip_segment(QPointF& a, QPointF& b, const QRectF& r) {
 }
 
 }  // namespace
+
+MarkScale MarkScale::presentation() {
+    MarkScale marks;
+    marks.line_width = 2.5;
+    marks.point_size = 2;
+    marks.text_size = 1.6;
+    marks.box_size = 1.6;
+    for (Layer layer :
+         {Layer::Fronts, Layer::Rays, Layer::Labels, Layer::LayeredRays, Layer::ExactFronts, Layer::Previous})
+        marks.layers = marks.layers.with(layer);
+    return marks;
+}
 
 namespace {
 
@@ -192,7 +225,7 @@ private:
     // The rectangle a box operation fills; false when it fills nothing.
     bool box_rect(const Mapping& map, const DrawOp& op, QRectF& box) const {
         if (op.kind != OpKind::Box) return false;
-        const QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
+        const QPointF a = map(op.x1, op.y1), b = box_corner(style_, op, a, map(op.x2, op.y2));
         if (!finite(a) || !finite(b)) return false;
         box = QRectF(a, b).normalized().intersected(bounds_);
         return !box.isEmpty();
@@ -219,7 +252,7 @@ private:
         painter_.setPen(Qt::NoPen);
         pen_kind_ = PenKind::None;
     }
-    void line_pen(const QColor& color, int width, LineStyle style) {
+    void line_pen(const QColor& color, double width, LineStyle style) {
         if (pen_kind_ == PenKind::Line && pen_color_ == color && pen_width_ == width && pen_style_ == style) return;
         pen_.setColor(color);
         pen_.setWidthF(width);
@@ -242,6 +275,7 @@ private:
         brush_kind_ = BrushKind::None;
     }
 
+    // (Of one size as painted too: the caller compares the scaled sizes.)
     static bool same_dot(const DrawOp& a, const DrawOp& b) {
         return a.kind == OpKind::Point && b.kind == OpKind::Point && a.x1 == b.x1 && a.y1 == b.y1 &&
                a.width == b.width && a.has_color == b.has_color && (!a.has_color || a.color == b.color);
@@ -270,33 +304,36 @@ private:
         return true;
     }
 
-    void draw_dot(const DrawOp& op, const QPointF& c, const QColor& color) {
-        const double w = op.width;
+    void draw_dot(const DrawOp& op, const QPointF& c, const QColor& color, double w) {
         antialias(true);
         no_pen();
         brush(color);
-        const bool repeat = image_ && image_->depth() == 32 && has_last_dot_ && same_dot(op, last_dot_);
+        const bool repeat = image_ && image_->depth() == 32 && has_last_dot_ && same_dot(op, last_dot_) &&
+                            w == last_dot_size_;
         if (repeat && dot_settled_) return;
         const QRect block = repeat ? dot_block(c, w) : QRect();
         if (repeat) save_block(block);
         painter_.drawEllipse(c, w / 2, w / 2);
         dot_settled_ = repeat && block_unchanged(block);
         last_dot_ = op;
+        last_dot_size_ = w;
         has_last_dot_ = true;
     }
 
     void draw(const Picture& picture, const Mapping& map, const DrawOp& op) {
         const QColor color = op.has_color ? to_qcolor(op.color) : style_.foreground;
-        if (op.kind != OpKind::Point || op.width <= 1) has_last_dot_ = false;
+        // The size of a point as painted.
+        const double dot = op.kind == OpKind::Point ? op.width * style_.marks.point_of(op.layer) : 0;
+        if (op.kind != OpKind::Point || dot <= 1) has_last_dot_ = false;
         switch (op.kind) {
             case OpKind::Point: {
                 const QPointF c = map(op.x1, op.y1);
                 if (!finite(c) || !bounds_.contains(c)) break;
-                if (op.width <= 1) {
+                if (dot <= 1) {
                     antialias(false);
                     painter_.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), color);
                 } else {
-                    draw_dot(op, c, color);
+                    draw_dot(op, c, color, dot);
                 }
                 break;
             }
@@ -304,7 +341,7 @@ private:
                 QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
                 if (!finite(a) || !finite(b) || !clip_segment(a, b, bounds_)) break;
                 antialias(false);
-                line_pen(color, op.width, op.style);
+                line_pen(color, op.width * style_.marks.line_of(op.layer), op.style);
                 no_brush();
                 painter_.drawLine(a, b);
                 break;
@@ -320,8 +357,7 @@ private:
                 const QPointF p = map(op.x1, op.y1);
                 // A text may start outside and still reach into the area.
                 if (!finite(p) || !target_.adjusted(-4000, -1000, 0, 0).contains(p)) break;
-                QFont font = style_.font;
-                if (op.font_size > 0) font.setPointSizeF(op.font_size);
+                const QFont font = text_font(style_, op);
                 antialias(true);
                 painter_.setRenderHint(QPainter::TextAntialiasing, true);
                 painter_.setFont(font);
@@ -342,7 +378,7 @@ private:
     int antialias_ = -1;  // unknown until set
     PenKind pen_kind_ = PenKind::Unknown;
     QColor pen_color_;
-    int pen_width_ = 0;
+    double pen_width_ = 0;
     LineStyle pen_style_ = LineStyle::Solid;
     BrushKind brush_kind_ = BrushKind::Unknown;
     QColor brush_color_;
@@ -350,6 +386,7 @@ private:
     const QImage* image_ = nullptr;  // the pixels painted on, when they can be read back
     QTransform to_device_;           // the painter's coordinates to those pixels
     DrawOp last_dot_;                // the dot drawn just before, with nothing since
+    double last_dot_size_ = 0;       // its size as painted
     bool has_last_dot_ = false;
     bool dot_settled_ = false;       // its last repeat changed no pixel
     std::vector<QRgb> saved_;
@@ -407,19 +444,19 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
                 const QPointF c = map(op.x1, op.y1);
                 if (!finite(c) || !bounds.contains(c)) break;
                 // Antialiased dots reach a pixel beyond their radius.
-                const double reach = std::max(1.0, op.width / 2.0) + 2;
+                const double reach = std::max(1.0, op.width * style.marks.point_of(op.layer) / 2.0) + 2;
                 add(QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach));
                 break;
             }
             case OpKind::Line: {
                 QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
                 if (!finite(a) || !finite(b) || !clip_segment(a, b, bounds)) break;
-                const double reach = op.width / 2.0 + 2;
+                const double reach = op.width * style.marks.line_of(op.layer) / 2.0 + 2;
                 add(QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach));
                 break;
             }
             case OpKind::Box: {
-                const QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
+                const QPointF a = map(op.x1, op.y1), b = box_corner(style, op, a, map(op.x2, op.y2));
                 if (!finite(a) || !finite(b)) break;
                 const QRectF box = QRectF(a, b).normalized().intersected(bounds);
                 if (!box.isEmpty()) add(box.adjusted(-1, -1, 1, 1));
@@ -429,9 +466,7 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
             case OpKind::Text: {
                 const QPointF p = map(op.x1, op.y1);
                 if (!finite(p)) break;
-                QFont font = style.font;
-                if (op.font_size > 0) font.setPointSizeF(op.font_size);
-                const QFontMetricsF metrics(font);
+                const QFontMetricsF metrics(text_font(style, op));
                 const QRectF text = metrics.boundingRect(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
                                                          QString::fromStdString(picture.text_of(op)));
                 // Glyphs may reach beyond their advance (italics, accents).

@@ -12,10 +12,35 @@ class QPainter;
 
 namespace diathlasi {
 
+// How much larger than drawn the marks of some layers are painted: on a
+// projector a one-pixel front line and a five-pixel source are lost from the
+// back of the room. Only the painting changes; the operations, their
+// coordinates and their order stay as the model drew them.
+struct MarkScale {
+    double line_width = 1;  // the width of every line
+    double point_size = 1;  // the size of every point (a one-pixel point becomes a dot)
+    double text_size = 1;   // the size of every text, the default size included
+    // The size of every box, grown from its first corner: the box that
+    // clears the corner label must cover the larger label too.
+    double box_size = 1;
+    LayerSet layers = LayerSet::none();  // the layers painted larger
+
+    // The look of the plot in presentation mode: the lesson's own marks
+    // (fronts, rays, labels and the physics drawn beside them) larger; the
+    // medium and the overlays, which lay themselves out, as they are.
+    static MarkScale presentation();
+    // The factor of a kind of mark in `layer`: 1 where the layer is not scaled.
+    double line_of(Layer layer) const { return layers.contains(layer) ? line_width : 1; }
+    double point_of(Layer layer) const { return layers.contains(layer) ? point_size : 1; }
+    double text_of(Layer layer) const { return layers.contains(layer) ? text_size : 1; }
+    double box_of(Layer layer) const { return layers.contains(layer) ? box_size : 1; }
+};
+
 struct RenderStyle {
     QColor background = Qt::white;
     QColor foreground = Qt::black;  // lines and texts drawn without a colour
     QFont font;                     // texts of the default size use it as it is
+    MarkScale marks;                // none scaled unless asked
 };
 
 // The plot area's default foreground colour and font, as the widget shows them.

@@ -42,7 +42,15 @@ RenderStyle PlotWidget::render_style() const {
     RenderStyle style;
     style.foreground = palette().color(QPalette::WindowText);
     style.font = font();
+    if (presentation_) style.marks = MarkScale::presentation();
     return style;
+}
+
+void PlotWidget::set_presentation(bool on) {
+    if (on == presentation_) return;
+    presentation_ = on;
+    cache_outdated();
+    emit presentation_changed(on);
 }
 
 PlotWidget::Shown PlotWidget::shown_now() const {

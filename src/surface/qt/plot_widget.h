@@ -6,7 +6,8 @@
 // added to it and only the part of the plot they touch is repainted, so a new
 // ray costs its own segments. The image is rendered afresh after a clear, a
 // new scale, a resize, a change of device pixel ratio or of the widget's
-// colours and font, a layer shown or hidden, and for each frame of a replay.
+// colours and font, a layer shown or hidden, presentation mode switched on or
+// off, and for each frame of a replay.
 // What it shows is what render_picture draws for shown_picture().
 
 #include <QImage>
@@ -44,6 +45,14 @@ public:
     // nothing, the whole picture again.
     void show_up_to_step(std::optional<int> last_step);
     std::optional<int> shown_step_limit() const { return replay_limit_; }
+
+    // Presentation mode: the lesson's marks painted larger, for a projector
+    // (MarkScale::presentation()). Only the painting changes, never the
+    // picture; what is saved or copied from the plot looks as it shows.
+    void set_presentation(bool on);
+    bool presentation() const { return presentation_; }
+    // The colours, font and mark sizes the plot is painted with.
+    RenderStyle render_style() const;
 
     // What the plot shows: the picture without its hidden layers, and during
     // a replay only the current frame.
@@ -87,6 +96,7 @@ signals:
     // operations it drew, for whoever shows figures of the lesson beside the
     // picture.
     void picture_drawn();
+    void presentation_changed(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -104,7 +114,6 @@ private:
         friend bool operator==(const Shown&, const Shown&) = default;
     };
 
-    RenderStyle render_style() const;
     Shown shown_now() const;
     // Called whenever the model draws: the image is brought up to date once
     // the drawing handler has returned, however many operations it drew.
@@ -118,6 +127,7 @@ private:
     PlotSurface surface_;
     LayerSet shown_layers_ = LayerSet::all();
     std::optional<int> replay_limit_;
+    bool presentation_ = false;
     QImage cache_;
     bool cache_valid_ = false;
     Shown cached_;

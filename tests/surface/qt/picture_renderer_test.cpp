@@ -1,7 +1,7 @@
 // Rendering a Picture: adding operations to what is already rendered gives
 // the same pixels as rendering everything at once, every pixel of the
 // target is painted, and a dot repeated in place looks as if every repeat
-// had been painted.
+// had been painted. All of it holds with the marks painted larger too.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -41,7 +41,14 @@ QImage blank(double dpr, QColor fill) {
     return image;
 }
 
-QImage render_in_two(const Picture& picture, std::size_t split, double dpr) {
+// The plot's two looks: as drawn, and in presentation mode.
+std::vector<RenderStyle> both_looks() {
+    RenderStyle presentation = default_render_style();
+    presentation.marks = MarkScale::presentation();
+    return {default_render_style(), presentation};
+}
+
+QImage render_in_two(const Picture& picture, std::size_t split, double dpr, const RenderStyle& style) {
     QImage image = blank(dpr, Qt::magenta);
     const QRectF target(QPointF(0, 0), QSizeF(kSize));
     // The first part as a picture of its own, then the rest added to it.
@@ -56,22 +63,24 @@ QImage render_in_two(const Picture& picture, std::size_t split, double dpr) {
     }
     {
         QPainter painter(&image);
-        render_picture(painter, first, target, default_render_style());
+        render_picture(painter, first, target, style);
     }
     QPainter painter(&image);
-    render_picture_ops(painter, picture, split, target, default_render_style());
+    render_picture_ops(painter, picture, split, target, style);
     return image;
 }
 
 TEST(PictureRenderer, AddingOperationsGivesTheSamePixelsAsRenderingAllAtOnce) {
     const Picture& picture = lesson().picture();
     ASSERT_GT(picture.size(), 4000u);
-    for (const double dpr : {1.0, 2.0}) {
-        const QImage whole = render_picture_image(picture, kSize, dpr, default_render_style());
-        for (const std::size_t split : {std::size_t{1}, std::size_t{200}, picture.size() / 3, picture.size() / 2,
-                                        picture.size() - 1, picture.size()})
-            EXPECT_EQ(render_in_two(picture, split, dpr), whole) << "split at " << split << ", ratio " << dpr;
-    }
+    for (const RenderStyle& style : both_looks())
+        for (const double dpr : {1.0, 2.0}) {
+            const QImage whole = render_picture_image(picture, kSize, dpr, style);
+            for (const std::size_t split : {std::size_t{1}, std::size_t{200}, picture.size() / 3, picture.size() / 2,
+                                            picture.size() - 1, picture.size()})
+                EXPECT_EQ(render_in_two(picture, split, dpr, style), whole)
+                    << "split at " << split << ", ratio " << dpr << ", lines x" << style.marks.line_width;
+        }
 }
 
 TEST(PictureRenderer, PaintsEveryPixelWhateverWasThere) {
@@ -96,44 +105,68 @@ TEST(PictureRenderer, PaintsEveryPixelWhateverWasThere) {
 
 // Dots painted one by one as the renderer paints a dot: antialiased, no
 // pen, the colour as brush, a circle of the dot's width.
-QImage painted_one_by_one(const std::vector<DrawOp>& dots, double dpr) {
+QImage painted_one_by_one(const std::vector<DrawOp>& dots, double dpr, const MarkScale& marks) {
     QImage image = blank(dpr, Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     for (const DrawOp& d : dots) {
         painter.setBrush(QColor(d.color.r, d.color.g, d.color.b));
-        painter.drawEllipse(QPointF(d.x1, d.y1), d.width / 2.0, d.width / 2.0);
+        const double size = d.width * marks.point_of(d.layer);
+        painter.drawEllipse(QPointF(d.x1, d.y1), size / 2.0, size / 2.0);
     }
     return image;
 }
 
 TEST(PictureRenderer, ADotRepeatedInPlaceLooksAsIfEveryRepeatWasPainted) {
     // User units are the target's pixels, so the dots land where the one by
-    // one painting puts them.
-    Picture picture;
-    picture.set_scale(Scale{0, 0, static_cast<float>(kSize.width()), static_cast<float>(kSize.height())});
-    std::vector<DrawOp> dots;
-    const auto dot = [&](float x, float y, std::uint8_t width, Rgb color, int times) {
-        DrawOp op;
-        op.kind = OpKind::Point;
-        op.x1 = op.x2 = x;
-        op.y1 = op.y2 = y;
-        op.width = width;
-        op.color = color;
-        for (int n = 0; n < times; ++n) {
-            picture.add(op);
-            dots.push_back(op);
+    // one painting puts them. In a layer painted larger, the dots are larger.
+    for (const Layer layer : {Layer::Medium, Layer::Fronts}) {
+        Picture picture;
+        picture.set_scale(Scale{0, 0, static_cast<float>(kSize.width()), static_cast<float>(kSize.height())});
+        std::vector<DrawOp> dots;
+        const auto dot = [&](float x, float y, std::uint8_t width, Rgb color, int times) {
+            DrawOp op;
+            op.kind = OpKind::Point;
+            op.x1 = op.x2 = x;
+            op.y1 = op.y2 = y;
+            op.width = width;
+            op.color = color;
+            op.layer = layer;
+            for (int n = 0; n < times; ++n) {
+                picture.add(op);
+                dots.push_back(op);
+            }
+        };
+        dot(100.3f, 80.6f, 2, {0, 255, 0}, 400);
+        dot(101.1f, 80.2f, 4, {255, 0, 0}, 3);    // overlapping the first
+        dot(100.3f, 80.6f, 2, {0, 255, 0}, 400);  // the first again, over the red
+        dot(200.0f, 140.0f, 2, {0, 100, 255}, 1);
+        dot(200.0f, 140.0f, 5, {0, 100, 255}, 250);  // same place, another width
+        // A dot that differs from the settled one before it only by its layer is
+        // painted larger, not passed over as a repeat.
+        if (layer == Layer::Fronts) {
+            DrawOp unscaled;
+            unscaled.kind = OpKind::Point;
+            unscaled.x1 = unscaled.x2 = 300.0f;
+            unscaled.y1 = unscaled.y2 = 60.0f;
+            unscaled.width = 2;
+            unscaled.color = {200, 0, 200};
+            unscaled.layer = Layer::Medium;
+            for (int n = 0; n < 300; ++n) {
+                picture.add(unscaled);
+                dots.push_back(unscaled);
+            }
+            dot(300.0f, 60.0f, 2, {200, 0, 200}, 2);
         }
-    };
-    dot(100.3f, 80.6f, 2, {0, 255, 0}, 400);
-    dot(101.1f, 80.2f, 4, {255, 0, 0}, 3);    // overlapping the first
-    dot(100.3f, 80.6f, 2, {0, 255, 0}, 400);  // the first again, over the red
-    dot(200.0f, 140.0f, 2, {0, 100, 255}, 1);
-    dot(200.0f, 140.0f, 5, {0, 100, 255}, 250);  // same place, another width
-    for (const double dpr : {1.0, 2.0}) {
-        const QImage image = render_picture_image(picture, kSize, dpr, default_render_style());
-        EXPECT_EQ(image, painted_one_by_one(dots, dpr)) << "ratio " << dpr;
+        // As drawn, and the larger dots in presentation mode.
+        RenderStyle style = default_render_style();
+        if (layer == Layer::Fronts) style.marks = MarkScale::presentation();
+        for (const double dpr : {1.0, 2.0}) {
+            const QImage image = render_picture_image(picture, kSize, dpr, style);
+            EXPECT_EQ(image, painted_one_by_one(dots, dpr, style.marks))
+                << "ratio " << dpr << ", layer " << layer_name(layer);
+        }
     }
 }
 
@@ -193,18 +226,19 @@ PlotSurface& rays_lesson() {
 
 // The pixels that adding the operations from `split` on changes, outside the
 // region said to hold them; `changed` counts all it changes.
-int changed_outside_region(const Picture& picture, std::size_t split, double dpr, LayerSet shown, int& changed) {
+int changed_outside_region(const Picture& picture, std::size_t split, double dpr, LayerSet shown,
+                           const RenderStyle& style, int& changed) {
     const QRectF target(QPointF(0, 0), QSizeF(kSize));
     Picture part;
     part.set_scale(picture.scale());
     for (std::size_t n = 0; n < split; ++n) part.add_from(picture, picture.ops()[n]);
-    const QImage before = render_picture_image(picture_of_layers(part, shown), kSize, dpr, default_render_style());
+    const QImage before = render_picture_image(picture_of_layers(part, shown), kSize, dpr, style);
     QImage after = before;
     {
         QPainter painter(&after);
-        render_picture_ops(painter, picture, split, target, default_render_style(), shown);
+        render_picture_ops(painter, picture, split, target, style, shown);
     }
-    const QRegion region = picture_ops_region(picture, split, target, default_render_style(), shown);
+    const QRegion region = picture_ops_region(picture, split, target, style, shown);
     // A region of a few rectangles, not one for every operation.
     EXPECT_LT(region.rectCount(), 200);
     int outside = 0;
@@ -250,14 +284,15 @@ TEST(PictureRenderer, TheRegionOfAddedOperationsHoldsEveryPixelTheyChange) {
         {"the last few operations", rezoomed, rezoomed.size() - 3},
         {"everything", rezoomed, 0},
     };
-    for (const Case& c : cases)
-        for (const double dpr : {1.0, 1.5, 2.0})
-            for (const LayerSet shown : {LayerSet::all(), LayerSet::all().without(Layer::Labels)}) {
-                int changed = 0;
-                EXPECT_EQ(changed_outside_region(c.picture, c.split, dpr, shown, changed), 0)
-                    << c.what << ", ratio " << dpr;
-                EXPECT_GT(changed, 0) << c.what << ", ratio " << dpr;
-            }
+    for (const RenderStyle& style : both_looks())
+        for (const Case& c : cases)
+            for (const double dpr : {1.0, 1.5, 2.0})
+                for (const LayerSet shown : {LayerSet::all(), LayerSet::all().without(Layer::Labels)}) {
+                    int changed = 0;
+                    EXPECT_EQ(changed_outside_region(c.picture, c.split, dpr, shown, style, changed), 0)
+                        << c.what << ", ratio " << dpr << ", lines x" << style.marks.line_width;
+                    EXPECT_GT(changed, 0) << c.what << ", ratio " << dpr;
+                }
     // Nothing added, nothing to repaint.
     EXPECT_TRUE(picture_ops_region(rays, rays.size(), QRectF(QPointF(0, 0), QSizeF(kSize)), default_render_style())
                     .isEmpty());
