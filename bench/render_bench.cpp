@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QImage>
-#include <cstdint>
 #include <QPainter>
+#include <cstdint>
 #include <sstream>
 
 #include "bench_report.h"

@@ -106,8 +106,8 @@ void check_repainted(benchmark::State& state) {
 }
 
 void plot_size_counters(benchmark::State& state, long paints_before) {
-    state.counters["paints_per_change"] =
-        static_cast<double>(lesson->counter.paints - paints_before) / static_cast<double>(state.iterations());
+    state.counters["paints_per_change"] = static_cast<double>(lesson->counter.paints - paints_before) /
+                                          static_cast<double>(state.iterations());
     const QWidget* plot = lesson->plot;
     state.counters["plot_w"] = plot->width() * plot->devicePixelRatioF();
     state.counters["plot_h"] = plot->height() * plot->devicePixelRatioF();
@@ -233,7 +233,8 @@ double resident_mib() {
 // What the Picture holds on the heap: both vectors at their capacity and the
 // texts that do not fit in a string itself.
 double picture_mib(const Picture& p) {
-    double bytes = static_cast<double>(p.ops().capacity() * sizeof(DrawOp) + p.texts().capacity() * sizeof(std::string));
+    double bytes = static_cast<double>(
+        p.ops().capacity() * sizeof(DrawOp) + p.texts().capacity() * sizeof(std::string));
     for (const std::string& s : p.texts())
         if (s.capacity() > 15) bytes += static_cast<double>(s.capacity() + 1);
     return bytes / (1024.0 * 1024.0);
@@ -307,17 +308,18 @@ void print_memory(const std::vector<bench::MedianReporter::Row>& rows) {
     std::printf("\n== memory ==\n");
     if (const auto* r = bench::find_row(rows, "memory/10000_gradient_changes")) {
         const double rss = counter(*r, "rss_growth_pct"), picture = counter(*r, "picture_growth_pct");
-        std::printf("10,000 gradient changes: resident %.1f -> %.1f MiB (%+.2f %%), picture %.3f -> %.3f MiB "
-                    "(%+.2f %%); goal within 10 %%: %s\n",
-                    counter(*r, "rss_first_MiB"), counter(*r, "rss_last_MiB"), rss, counter(*r, "picture_first_MiB"),
-                    counter(*r, "picture_last_MiB"), picture, verdict(rss <= 10 && rss >= -10 && picture <= 10));
+        std::printf(
+            "10,000 gradient changes: resident %.1f -> %.1f MiB (%+.2f %%), picture %.3f -> %.3f MiB "
+            "(%+.2f %%); goal within 10 %%: %s\n",
+            counter(*r, "rss_first_MiB"), counter(*r, "rss_last_MiB"), rss, counter(*r, "picture_first_MiB"),
+            counter(*r, "picture_last_MiB"), picture, verdict(rss <= 10 && rss >= -10 && picture <= 10));
     }
     if (const auto* r = bench::find_row(rows, "memory/1000_new_angles")) {
         const double growth = counter(*r, "rss_growth_MiB"), drawn = counter(*r, "ops_drawn_MiB");
-        std::printf("1,000 new angles: %.0f operations drawn, %.2f MiB; resident memory grew %.2f MiB (%.2f of "
-                    "the operations); goal at most 1: %s\n",
-                    counter(*r, "ops_drawn"), drawn, growth, counter(*r, "growth_per_drawn"),
-                    verdict(growth <= drawn));
+        std::printf(
+            "1,000 new angles: %.0f operations drawn, %.2f MiB; resident memory grew %.2f MiB (%.2f of "
+            "the operations); goal at most 1: %s\n",
+            counter(*r, "ops_drawn"), drawn, growth, counter(*r, "growth_per_drawn"), verdict(growth <= drawn));
     }
 }
 

@@ -57,8 +57,7 @@ void WaveModel::launch_ray(const Settings& settings, double degrees) {
     const float left = plot.scale_left();
     const float top = plot.scale_top();
     plot.set_layer(Layer::Labels);
-    plot.fill_box(left, top, left + plot.scale_width() / 5, top - std::fabs(plot.scale_height()) / 20,
-                  kCornerBoxColor);
+    plot.fill_box(left, top, left + plot.scale_width() / 5, top - std::fabs(plot.scale_height()) / 20, kCornerBoxColor);
     state_.pi_value = kPi;
     trace_any_ray(settings, degrees);
     state_.rays_degrees.push_back(degrees);

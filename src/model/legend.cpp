@@ -22,9 +22,8 @@ constexpr Rgb kPaper{255, 255, 255};
 
 std::size_t characters(const std::string& s) {
     // UTF-8: count the bytes that start a character.
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::vector<const std::string*> rows_of(const LegendTexts& t) {

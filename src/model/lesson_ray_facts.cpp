@@ -1,5 +1,7 @@
 #include "model/lesson_ray_facts.h"
 
+#include "surface/core/number_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -27,9 +29,7 @@ void put_number(std::string& out, std::optional<double> v) {
         out += "null";
         return;
     }
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, *v);
-    out.append(buf, res.ptr);
+    append_shortest(out, *v);
 }
 
 void put_field(std::string& out, const char* name, std::optional<double> v, bool first = false) {

@@ -15,8 +15,7 @@ inline constexpr Rgb kLayeredRayColor{230, 110, 0};
 // The exact wavefronts at the times of steps 1..last_step, clipped to the
 // medium (y <= 0), each labelled like the march's fronts at its point
 // straight to the right of its centre. k is the gradient.
-void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
-                       const std::string& step_label);
+void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step, const std::string& step_label);
 
 // The medium as horizontal layers of `thickness`, stacked down from the
 // surface to `bottom` across `left`..`right`, each shaded by its own speed

@@ -34,12 +34,12 @@ double wrap_degrees(double degrees);
 // What one ray does, from its circle. Launch angle in degrees, counted from
 // +x, positive upward; the ray leaves the source at (xs, ys).
 struct RayFacts {
-    double angle = 0;                    // as given
-    std::optional<double> exit_x;        // where it comes back to the surface
-    std::optional<double> exit_distance; // exit_x - xs, signed
-    std::optional<double> deepest_y;     // lowest height on its way; none when it goes down for good
-    std::optional<double> travel_time;   // from the source to the exit
-    double p = 0;                        // ray parameter cos(angle)/v, the same all along the ray
+    double angle = 0;                     // as given
+    std::optional<double> exit_x;         // where it comes back to the surface
+    std::optional<double> exit_distance;  // exit_x - xs, signed
+    std::optional<double> deepest_y;      // lowest height on its way; none when it goes down for good
+    std::optional<double> travel_time;    // from the source to the exit
+    double p = 0;                         // ray parameter cos(angle)/v, the same all along the ray
     // The model holds (speed > 0) everywhere the ray goes up to its exit.
 };
 

@@ -43,11 +43,11 @@ struct SimulationState {
     float step_x = 0;  // abscissa step of the ray tracer
     double pi_value = 0;
     FrontTable front_x, front_y;
-    int last_front = 0;  // the last step joined into a front line
+    int last_front = 0;    // the last step joined into a front line
     double deepest_y = 0;  // the lowest front point: nothing of a ray is drawn below it
     double ray_start_x = 0;
     std::array<double, kRaySteps> ray_depth{};  // the plus half's height at each step of the last ray
-    double launch_angle = 0;  // radians
+    double launch_angle = 0;                    // radians
     // The lesson since the last simulation start, for redrawing it at another
     // zoom without recomputing: the march's limits (eight times the view it
     // ran with), the font size its step labels took, and the launch angle of

@@ -62,8 +62,8 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
             continue;
         }
 
-        const double theta =
-            st.launch_angle > 0 ? st.pi_value / 2 - st.launch_angle : st.launch_angle - st.pi_value / 2;
+        const double theta = st.launch_angle > 0 ? st.pi_value / 2 - st.launch_angle
+                                                 : st.launch_angle - st.pi_value / 2;
         // Straight up or down the circle degenerates: one vertical line.
         if (st.launch_angle == st.pi_value / 2) {
             plot.draw_line(x_i, st.source_y, x_i, st.surface_level, kPlusHalfColor);

@@ -44,7 +44,7 @@ struct TravelTimeTexts {
 // runs x_from..x_to across and 0..the latest time up, on a rectangle of
 // width x height pixels (texts keep their size in pixels).
 void draw_travel_times(PlotSurface& plot, const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
-                       const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width,
-                       double height, const TravelTimeTexts& texts);
+                       const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width, double height,
+                       const TravelTimeTexts& texts);
 
 }  // namespace diathlasi

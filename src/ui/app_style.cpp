@@ -34,11 +34,10 @@ void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* opt
     if (element == CE_PushButton && option && painter) draw_focus_ring(*option, *painter);
 }
 
-void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                        QPainter* painter, const QWidget* widget) const {
+void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if ((control == CC_ScrollBar || control == CC_ToolButton) && option && painter)
-        draw_focus_ring(*option, *painter);
+    if ((control == CC_ScrollBar || control == CC_ToolButton) && option && painter) draw_focus_ring(*option, *painter);
 }
 
 void install_app_style() {

@@ -28,7 +28,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // its description are put into words when the help is shown; a description's
 // lines are joined by "\n".
 struct OptionSpec {
-    const char* name;  // without the dashes
+    const char* name;        // without the dashes
     const char* value_name;  // nothing for an option without a value
     const char* description;
     bool once;  // given a second time, a fault
@@ -41,28 +41,27 @@ constexpr std::array kOptions = {
                                  "(ο συντελεστής είναι N/100· συνήθως 25)"),
                true},
     OptionSpec{"zoom", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
-               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
-                                 "αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine", "αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)"),
                true},
     OptionSpec{"angle", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΜΟΙΡΕΣ"),
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "με --export: νέα ακτίνα σε αυτή τη γωνία, όπως με το κουμπί\n"
                                  "«Δώσε νέα τιμή για αρχική κλίση»· δίνεται έως %1 φορές"),
                false},
-    OptionSpec{"rezoom", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
-               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
-                                 "με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα"),
-               true},
+    OptionSpec{
+        "rezoom", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
+        QT_TRANSLATE_NOOP("diathlasi::CommandLine", "με --export: στο τέλος αλλάζει την κλίμακα σε N, όπως η μπάρα"),
+        true},
     OptionSpec{"export", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΑΡΧΕΙΟ"),
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "χωρίς παράθυρα: κάνει ό,τι το «Συνέχισε», μετά τις --angle και\n"
                                  "την --rezoom, και γράφει την εικόνα στο ΑΡΧΕΙΟ χωρίς να χρειάζεται\n"
                                  "οθόνη· καταλήξεις: %1"),
                true},
-    OptionSpec{"size", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΠxΥ"),
-               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
-                                 "με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)"),
-               true},
+    OptionSpec{
+        "size", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΠxΥ"),
+        QT_TRANSLATE_NOOP("diathlasi::CommandLine", "με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)"),
+        true},
     OptionSpec{"bare", nullptr,
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "με --export: μόνο το σχέδιο του μαθήματος, χωρίς τους άξονες,\n"
@@ -74,15 +73,14 @@ constexpr std::array kOptions = {
                                  "μεταβλητή DIATHLASI_LANG"),
                true},
     OptionSpec{"help", nullptr, QT_TRANSLATE_NOOP("diathlasi::CommandLine", "αυτή η βοήθεια"), false},
-    OptionSpec{"version", nullptr, QT_TRANSLATE_NOOP("diathlasi::CommandLine", "η έκδοση του προγράμματος"),
-               false},
+    OptionSpec{"version", nullptr, QT_TRANSLATE_NOOP("diathlasi::CommandLine", "η έκδοση του προγράμματος"), false},
 };
 
 // Qt's own options, read by the application object from the same line; those
 // in the first list take a value. Qt writes them with one dash.
 constexpr std::array<const char*, 15> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "style", "stylesheet",
-    "session", "qwindowgeometry", "qwindowtitle", "qwindowicon", "geometry", "title", "name", "icon"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",   "display", "style", "stylesheet", "session",
+    "qwindowgeometry", "qwindowtitle",       "qwindowicon",   "geometry", "title",   "name",  "icon"};
 constexpr std::array<const char*, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 bool is_qt_option(const QString& name) {
@@ -99,9 +97,7 @@ bool takes_value(const QString& name) {
 }
 
 // How a message names an option: ours with two dashes, Qt's with one.
-std::string option_shown(const QString& name) {
-    return (is_qt_option(name) ? "-" : "--") + name.toStdString();
-}
+std::string option_shown(const QString& name) { return (is_qt_option(name) ? "-" : "--") + name.toStdString(); }
 
 // The option's name in an argument: "--zoom=5" and "-zoom" give "zoom".
 QString name_in(const QString& argument) {
@@ -113,7 +109,8 @@ QString name_in(const QString& argument) {
 // the name; the first argument that carries that name is the one.
 std::string typed_option(const QStringList& args, const QString& name) {
     for (const QString& a : args)
-        if (a.startsWith(QLatin1Char('-')) && name_in(a) == name) return a.section(QLatin1Char('='), 0, 0).toStdString();
+        if (a.startsWith(QLatin1Char('-')) && name_in(a) == name)
+            return a.section(QLatin1Char('='), 0, 0).toStdString();
     return "--" + name.toStdString();
 }
 
@@ -136,9 +133,18 @@ std::size_t show_next(std::string_view s, std::size_t& k, std::string& out) {
     };
     if (b < 0x80) {
         switch (b) {
-            case '\n': out += "\\n"; ++k; return 2;
-            case '\r': out += "\\r"; ++k; return 2;
-            case '\t': out += "\\t"; ++k; return 2;
+            case '\n':
+                out += "\\n";
+                ++k;
+                return 2;
+            case '\r':
+                out += "\\r";
+                ++k;
+                return 2;
+            case '\t':
+                out += "\\t";
+                ++k;
+                return 2;
             default: break;
         }
         if (b < 0x20 || b == 0x7F) return escape_byte(b);
@@ -159,8 +165,8 @@ std::size_t show_next(std::string_view s, std::size_t& k, std::string& out) {
     if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return escape_byte(b);
     // C1 controls, the Unicode line and paragraph separators and the marks
     // that reorder text on the line: each would make the message lie.
-    const bool hidden = (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 ||
-                        (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+    const bool hidden = (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E) ||
+                        (cp >= 0x2066 && cp <= 0x2069);
     if (hidden) {
         out += "\\u";
         for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
@@ -356,31 +362,56 @@ std::string usage_message(const UsageError& e) {
     // Several placeholders are filled in one pass, so that a value that looks
     // like one ("%2") stays as typed.
     switch (e.kind) {
-        case Kind::UnknownOption: m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστη επιλογή «%1» (δείτε --help)").arg(option); break;
-        case Kind::StrayArgument: m = QCoreApplication::translate("diathlasi::CommandLine", "περιττό όρισμα «%1» (δείτε --help)").arg(value); break;
-        case Kind::MissingValue: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 χρειάζεται τιμή").arg(option); break;
-        case Kind::UnwantedValue: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 δεν παίρνει τιμή").arg(option); break;
-        case Kind::GivenTwice: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 δίνεται μία φορά μόνο").arg(option); break;
+        case Kind::UnknownOption:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστη επιλογή «%1» (δείτε --help)")
+                    .arg(option);
+            break;
+        case Kind::StrayArgument:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "περιττό όρισμα «%1» (δείτε --help)").arg(value);
+            break;
+        case Kind::MissingValue:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 χρειάζεται τιμή").arg(option);
+            break;
+        case Kind::UnwantedValue:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 δεν παίρνει τιμή").arg(option);
+            break;
+        case Kind::GivenTwice:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 δίνεται μία φορά μόνο").arg(option);
+            break;
         case Kind::TooManyAngles:
-            m = QCoreApplication::translate("diathlasi::CommandLine", "δίνονται το πολύ %1 επιλογές --angle").arg(static_cast<qulonglong>(kMaxAngles));
+            m = QCoreApplication::translate("diathlasi::CommandLine", "δίνονται το πολύ %1 επιλογές --angle")
+                    .arg(static_cast<qulonglong>(kMaxAngles));
             break;
         case Kind::NotInRange:
-            m = QCoreApplication::translate("diathlasi::CommandLine", "η τιμή «%1» της %2 πρέπει να είναι ακέραιος από %3 έως %4")
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "η τιμή «%1» της %2 πρέπει να είναι ακέραιος από %3 έως %4")
                     .arg(value, option, QString::number(e.low), QString::number(e.high));
             break;
-        case Kind::NotAnAngle: m = QCoreApplication::translate("diathlasi::CommandLine", "η γωνία «%1» δεν είναι αριθμός μοιρών").arg(value); break;
-        case Kind::NoExportFile: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή --export χρειάζεται όνομα αρχείου"); break;
+        case Kind::NotAnAngle:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "η γωνία «%1» δεν είναι αριθμός μοιρών")
+                    .arg(value);
+            break;
+        case Kind::NoExportFile:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή --export χρειάζεται όνομα αρχείου");
+            break;
         case Kind::UnknownExportType:
-            m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστος τύπος αρχείου «%1»: επιτρέπονται %2").arg(value, q(allowed_export_extensions()));
+            m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστος τύπος αρχείου «%1»: επιτρέπονται %2")
+                    .arg(value, q(allowed_export_extensions()));
             break;
         case Kind::BadSize:
-            m = QCoreApplication::translate("diathlasi::CommandLine", "το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως %2")
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως %2")
                     .arg(value, QString::number(kMaxPictureSide));
             break;
         case Kind::UnknownLanguage:
-            m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστη γλώσσα «%1»: επιτρέπονται el (ελληνικά) και en (αγγλικά)").arg(value);
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "άγνωστη γλώσσα «%1»: επιτρέπονται el (ελληνικά) και en (αγγλικά)")
+                    .arg(value);
             break;
-        case Kind::OnlyWithExport: m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 ισχύει μόνο μαζί με --export").arg(option); break;
+        case Kind::OnlyWithExport:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 ισχύει μόνο μαζί με --export")
+                    .arg(option);
+            break;
     }
     return m.toStdString();
 }
@@ -394,11 +425,13 @@ std::vector<std::string> command_line_options() {
 }
 
 std::string command_line_help() {
-    QString help = QCoreApplication::translate("diathlasi::CommandLine", "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
-                      "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare]] [--lang el|en]\n"
-                      "\n"
-                      "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
-                      "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");
+    QString help = QCoreApplication::translate(
+        "diathlasi::CommandLine",
+        "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
+        "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare]] [--lang el|en]\n"
+        "\n"
+        "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
+        "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");
     help += QLatin1Char('\n');
 
     // Two columns: the option with its value, then its description, whose
@@ -415,18 +448,21 @@ std::string command_line_help() {
         QString text = words(kOptions[k].description);
         if (text.contains(QLatin1String("%1"))) {
             text = text.arg(kOptions[k].name == std::string_view("angle") ? QString::number(kMaxAngles)
-                                                                           : q(allowed_export_extensions()));
+                                                                          : q(allowed_export_extensions()));
         }
         const QStringList lines = text.split(QLatin1Char('\n'));
         help += heads[static_cast<qsizetype>(k)].leftJustified(width) + lines.front() + QLatin1Char('\n');
-        for (qsizetype i = 1; i < lines.size(); ++i) help += QString(width, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            help += QString(width, QLatin1Char(' ')) + lines[i] + QLatin1Char('\n');
     }
 
     help += QLatin1Char('\n');
-    help += QCoreApplication::translate("diathlasi::CommandLine", "Οι επιλογές εκτός από την --angle δίνονται μία φορά η καθεμία· η τιμή\n"
-               "γράφεται και μετά από =, για παράδειγμα --zoom=20.\n"
-               "Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png\n"
-               "Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.\n");
+    help += QCoreApplication::translate(
+        "diathlasi::CommandLine",
+        "Οι επιλογές εκτός από την --angle δίνονται μία φορά η καθεμία· η τιμή\n"
+        "γράφεται και μετά από =, για παράδειγμα --zoom=20.\n"
+        "Παράδειγμα: diathlasi --gradient 10 --angle 45 --export εικόνα.png\n"
+        "Κωδικοί εξόδου: 0 επιτυχία, 1 το αρχείο δεν γράφτηκε, 2 λάθος επιλογή ή χωρίς οθόνη.\n");
     return help.toStdString();
 }
 

@@ -44,13 +44,13 @@ struct UsageError {
 };
 
 struct CommandLine {
-    std::optional<int> gradient;  // gradient scroll bar, -10..30
-    std::optional<int> zoom;      // zoom scroll bar, 1..100
+    std::optional<int> gradient;      // gradient scroll bar, -10..30
+    std::optional<int> zoom;          // zoom scroll bar, 1..100
     std::vector<std::string> angles;  // replies to the new-angle prompt, in order
-    std::optional<int> rezoom;    // a zoom change after the angles
+    std::optional<int> rezoom;        // a zoom change after the angles
     std::optional<std::string> export_file;
     bool bare = false;  // the export without the scales, the key and the settings line
-    int width = 1344;  // the plot area of a 1920x1080 screen
+    int width = 1344;   // the plot area of a 1920x1080 screen
     int height = 1080;
     bool help = false;
     bool version = false;

@@ -19,8 +19,8 @@ std::string no_display_message() {
 }
 
 std::string no_display_message(const QTranslator* translation) {
-    const QString words =
-        translation ? translation->translate("diathlasi::DisplayCheck", kNoDisplayMessage) : QString();
+    const QString words = translation ? translation->translate("diathlasi::DisplayCheck", kNoDisplayMessage)
+                                      : QString();
     return words.isEmpty() ? std::string(kNoDisplayMessage) : words.toStdString();
 }
 
@@ -63,7 +63,8 @@ void hold_or_end(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::_Exit(kNoDisplayStatus);
     }
     const auto copy = [](const char* s) { return s ? std::string(s) : std::string(); };
-    state.held.push_back({type, copy(context.file), copy(context.function), copy(context.category), context.line, text});
+    state.held.push_back(
+        {type, copy(context.file), copy(context.function), copy(context.category), context.line, text});
 }
 
 }  // namespace

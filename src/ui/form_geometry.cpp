@@ -28,8 +28,7 @@ QMargins estimated_frame_margins(const QWidget& window) {
 
 }  // namespace
 
-std::vector<std::pair<double, double>> open_spans(double from, double to,
-                                                  std::vector<std::pair<double, double>> cuts) {
+std::vector<std::pair<double, double>> open_spans(double from, double to, std::vector<std::pair<double, double>> cuts) {
     std::sort(cuts.begin(), cuts.end());
     std::vector<std::pair<double, double>> open;
     double start = from;
@@ -47,8 +46,7 @@ void cover_available_screen(QWidget& window) {
     QScreen* screen = window.screen();
     if (!screen) screen = QApplication::primaryScreen();
     if (!screen) return;
-    window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized |
-                                                   Qt::WindowFullScreen));
+    window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     const QRect area = screen->availableGeometry();
     const QMargins m = estimated_frame_margins(window);
     window.resize(area.size().shrunkBy(m));

@@ -43,8 +43,7 @@ struct FormScale {
 // What is left of the span [from, to] once the intervals `cuts` (each
 // [first, second]) are taken out of it, from left to right. A cut that
 // lies outside the span or is empty takes nothing; cuts may overlap.
-std::vector<std::pair<double, double>> open_spans(double from, double to,
-                                                  std::vector<std::pair<double, double>> cuts);
+std::vector<std::pair<double, double>> open_spans(double from, double to, std::vector<std::pair<double, double>> cuts);
 
 // Makes the window's outer size, frame included, the screen's available
 // area, at its top-left corner; not maximised. The frame is known only once

@@ -70,13 +70,12 @@ IntroWindow::IntroWindow(std::function<void()> start_simulation) : start_simulat
     Command1->setDefault(true);
 
     // lay_out gives each text its size and place.
-    Label1 = make_label(this, "Label1", tr(kIntroText), twips_rect(120, 240, 7575, 3015),
-                        QColor(192, 255, 192), button_font());
+    Label1 = make_label(this, "Label1", tr(kIntroText), twips_rect(120, 240, 7575, 3015), QColor(192, 255, 192),
+                        button_font());
     Label4 = make_label(this, "Label4", tr("Διάθλαση, έκδοση %1").arg(QStringLiteral(DIATHLASI_VERSION)),
                         twips_rect(7800, 840, 1335, 735));
     // The two captions of the picture let the window show through.
-    Label2 = make_label(this, "Label2", tr("Πηγή κυμάτων"), twips_rect(3720, 4920, 2295, 855), QColor(),
-                        button_font());
+    Label2 = make_label(this, "Label2", tr("Πηγή κυμάτων"), twips_rect(3720, 4920, 2295, 855), QColor(), button_font());
     Label3 = make_label(this, "Label3", tr("Αρχική διεύθυνση"), twips_rect(1200, 3720, 1815, 735), QColor(),
                         button_font());
 
@@ -127,9 +126,9 @@ void IntroWindow::lay_out() {
     lay_out_texts();
     lay_out_captions();
     keep_out_.clear();
-    for (const QWidget* text : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label4),
-                                static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-                                static_cast<QWidget*>(Command1), static_cast<QWidget*>(ray_toggle)})
+    for (const QWidget* text :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label2),
+          static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command1), static_cast<QWidget*>(ray_toggle)})
         keep_out_.push_back(QRectF(text->geometry()).adjusted(-kClearance, -1, kClearance, 1));
     trace_ray();
     update();
@@ -221,10 +220,9 @@ void IntroWindow::trace_ray() {
     const QPointF source = QRectF(Shape1->geometry()).center() + QPointF(0.5, 0.5);
     const double xs = source.x() / unit, ys = (origin.y() - source.y()) / unit;
     const double reach = (scale_.x_px(90) - source.x()) / unit;
-    const physics::LayeredRay ray =
-        physics::trace_layered_ray(kRayGradient, xs, ys, kRayAngle, kRayThickness, reach, 60);
-    for (std::size_t i = 0; i < ray.x.size(); ++i)
-        ray_ << QPointF(ray.x[i] * unit, origin.y() - ray.y[i] * unit);
+    const physics::LayeredRay ray = physics::trace_layered_ray(kRayGradient, xs, ys, kRayAngle, kRayThickness, reach,
+                                                               60);
+    for (std::size_t i = 0; i < ray.x.size(); ++i) ray_ << QPointF(ray.x[i] * unit, origin.y() - ray.y[i] * unit);
 }
 
 void IntroWindow::Command1_Click() {
@@ -256,7 +254,8 @@ std::vector<QLineF> IntroWindow::painted_pieces(const LineControl& line) const {
     const double y = whole.y1(), reach = reach_of(line.border_width);
     std::vector<std::pair<double, double>> cuts;
     for (const QRectF& box : keep_out_)
-        if (y + reach >= box.top() && y - reach <= box.bottom()) cuts.emplace_back(box.left() - reach, box.right() + reach);
+        if (y + reach >= box.top() && y - reach <= box.bottom())
+            cuts.emplace_back(box.left() - reach, box.right() + reach);
     std::vector<QLineF> pieces;
     for (const auto& [from, to] : open_spans(std::min(whole.x1(), whole.x2()), std::max(whole.x1(), whole.x2()), cuts))
         pieces.emplace_back(from, y, to, y);

@@ -54,8 +54,8 @@ int tell_and_end(int argc, char** argv, const diathlasi::CommandLine& cl, const 
 
 // --export: a picture for a handout needs no screen at all, whatever the
 // environment or a -platform argument ask for.
-int export_picture(int argc, char** argv, const diathlasi::CommandLine& cl,
-                   std::unique_ptr<QTranslator> translation, const std::string& no_display) {
+int export_picture(int argc, char** argv, const diathlasi::CommandLine& cl, std::unique_ptr<QTranslator> translation,
+                   const std::string& no_display) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char*> qt_argv = diathlasi::without_platform_argument(argc, argv);
     int qt_argc = static_cast<int>(qt_argv.size()) - 1;

@@ -147,7 +147,8 @@ MainLayout main_layout(QSize client) {
     const int readout_left = x(left);
     l.cursor_readout = QRect(readout_left, y(45), std::max(client.width() - readout_left - 8, 1), 60);
     const int panel_top = l.cursor_readout.bottom() + 8;
-    l.side_panel = QRect(readout_left, panel_top, l.cursor_readout.width(), std::max(client.height() - panel_top - 8, 1));
+    l.side_panel = QRect(readout_left, panel_top, l.cursor_readout.width(),
+                         std::max(client.height() - panel_top - 8, 1));
     return l;
 }
 
@@ -169,11 +170,11 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
 
     gradient_bar_ = make_scroll_bar(this, "kymatosyn", Qt::Vertical, kGradientBarDesign, kGradientSettingMin,
                                     kGradientSettingMax, start.gradient);
-    zoom_bar_ = make_scroll_bar(this, "apomakrinsi", Qt::Horizontal, kZoomBarDesign, kZoomSettingMin,
-                                kZoomSettingMax, start.zoom);
+    zoom_bar_ = make_scroll_bar(this, "apomakrinsi", Qt::Horizontal, kZoomBarDesign, kZoomSettingMin, kZoomSettingMax,
+                                start.zoom);
 
-    new_angle_button_ =
-        make_button(new WrapButton(tr("Δώσε νέα τιμή για αρχική κλίση"), this), "xana", kNewAngleButtonDesign);
+    new_angle_button_ = make_button(new WrapButton(tr("Δώσε νέα τιμή για αρχική κλίση"), this), "xana",
+                                    kNewAngleButtonDesign);
     end_button_ = make_button(new QPushButton(tr("ΤΕΛΟΣ"), this), "Command1", kEndButtonDesign);
 
     // Until the settings are shown the labels carry their form names.
@@ -216,7 +217,8 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     // presses a focused button.
     gradient_bar_->setFocusPolicy(Qt::StrongFocus);
     zoom_bar_->setFocusPolicy(Qt::StrongFocus);
-    gradient_bar_->setToolTip(tr("Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)"));
+    gradient_bar_->setToolTip(
+        tr("Συντελεστής ταχύτητας: πόσο αυξάνει η ταχύτητα του κύματος σε κάθε μονάδα βάθους (από -0.10 έως 0.30)"));
     zoom_bar_->setToolTip(tr("Κλίμακα του σχεδίου: προς τα δεξιά απομακρύνεται, προς τα αριστερά πλησιάζει"));
     for (QPushButton* b : {new_angle_button_, end_button_}) {
         b->setFocusPolicy(Qt::StrongFocus);

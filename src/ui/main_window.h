@@ -103,7 +103,7 @@ private:
     QLabel* cursor_readout_;
     QScrollArea* side_panel_;
     QVBoxLayout* side_panel_column_;
-    FrontReplay* replay_;  // "Κίνηση μετώπων" on the plot
+    FrontReplay* replay_;                  // "Κίνηση μετώπων" on the plot
     PresentationLook* presentation_look_;  // "Λειτουργία παρουσίασης" on the plot, and the window's look in it
 };
 

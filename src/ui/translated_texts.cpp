@@ -60,8 +60,7 @@ ModelTexts translated_model_texts() {
     t.rejected_reply_before = words(QCoreApplication::translate("diathlasi::WaveModel", "Το «"));
     //: After the quoted reply that is not an angle.
     t.rejected_reply_after = words(QCoreApplication::translate(
-        "diathlasi::WaveModel",
-        "» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5."));
+        "diathlasi::WaveModel", "» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5."));
     return t;
 }
 

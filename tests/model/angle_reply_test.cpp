@@ -19,12 +19,20 @@ TEST(AngleReply, AcceptedTexts) {
         {"+30", 30},
         {"  10.4\t", 10.4},
         {"10,4", 10.4},
-        {"\xE2\x88\x92" "30", -30},  // typographic minus
-        {"\xC2\xA0" "12" "\xC2\xA0", 12},
+        {"\xE2\x88\x92"
+         "30",
+         -30},  // typographic minus
+        {"\xC2\xA0"
+         "12"
+         "\xC2\xA0",
+         12},
         {"1e2", 100},
         {"2,5E-1", 0.25},
         {"-1.5e+1", -15},
-        {"\xE2\x88\x92" "1e\xE2\x88\x92" "1", -0.1},
+        {"\xE2\x88\x92"
+         "1e\xE2\x88\x92"
+         "1",
+         -0.1},
         {".5", 0.5},
         {"5.", 5},
         {"0", 0},
@@ -49,7 +57,9 @@ TEST(AngleReply, AcceptedTexts) {
 
 TEST(AngleReply, UnderflowKeepsTheSignOfZero) {
     const auto positive = parse_angle_degrees("1e-400");
-    const auto negative = parse_angle_degrees("\xE2\x88\x92" "1e-400");
+    const auto negative = parse_angle_degrees(
+        "\xE2\x88\x92"
+        "1e-400");
     ASSERT_TRUE(positive && negative);
     EXPECT_FALSE(std::signbit(*positive));
     EXPECT_TRUE(std::signbit(*negative));
@@ -58,10 +68,38 @@ TEST(AngleReply, UnderflowKeepsTheSignOfZero) {
 
 TEST(AngleReply, RejectedTexts) {
     const char* cases[] = {
-        "abc", "inf", "-inf", "nan", "NaN", "infinity", "1e400", "-1e309", "1e308",  // finite, but not in radians
-        "1e99999999999999999999", "10000000000000000000000000000000000000000e300",
-        "0x10", "1,000.5", "1.2.3", "1,2,3", "--5", "+-5", "5-", "e5", "1e", "1e+", ".", ",", "-", "+",
-        "4 5", "45°", "45 μοίρες", "١٢", "1_000", "\xE2\x88\x92", "3/4",
+        "abc",
+        "inf",
+        "-inf",
+        "nan",
+        "NaN",
+        "infinity",
+        "1e400",
+        "-1e309",
+        "1e308",  // finite, but not in radians
+        "1e99999999999999999999",
+        "10000000000000000000000000000000000000000e300",
+        "0x10",
+        "1,000.5",
+        "1.2.3",
+        "1,2,3",
+        "--5",
+        "+-5",
+        "5-",
+        "e5",
+        "1e",
+        "1e+",
+        ".",
+        ",",
+        "-",
+        "+",
+        "4 5",
+        "45°",
+        "45 μοίρες",
+        "١٢",
+        "1_000",
+        "\xE2\x88\x92",
+        "3/4",
     };
     for (const char* text : cases) EXPECT_FALSE(parse_angle_degrees(text).has_value()) << text;
 }
@@ -89,8 +127,18 @@ TEST(AngleReply, ErrorMessageQuotesOnlyTheBeginningOfALongReply) {
         {std::string(41, 'x'), "<" + std::string(40, 'x') + "…>"},
         {" " + std::string(100000, 'y') + " ", "<" + std::string(40, 'y') + "…>"},
         // Characters, not bytes: a Greek letter is never cut in two.
-        {std::string(10, 'a') + [] { std::string s; for (int k = 0; k < 40; ++k) s += "γ"; return s; }(),
-         "<" + std::string(10, 'a') + [] { std::string s; for (int k = 0; k < 30; ++k) s += "γ"; return s; }() +
+        {std::string(10, 'a') +
+             [] {
+                 std::string s;
+                 for (int k = 0; k < 40; ++k) s += "γ";
+                 return s;
+             }(),
+         "<" + std::string(10, 'a') +
+             [] {
+                 std::string s;
+                 for (int k = 0; k < 30; ++k) s += "γ";
+                 return s;
+             }() +
              "…>"},
     };
     for (const auto& c : cases) EXPECT_EQ(angle_reply_error(c.reply, texts), c.message) << c.reply.size();
@@ -99,9 +147,29 @@ TEST(AngleReply, ErrorMessageQuotesOnlyTheBeginningOfALongReply) {
 // Many random strings, built from pieces that numbers are made of, must never
 // crash the reader nor give a value that is not finite or overflows in radians.
 TEST(AngleReply, RandomTextsGiveOnlyFiniteAngles) {
-    const std::string pieces[] = {"0", "1", "5", "9", ".", ",", "e", "E", "-", "+", " ", "\t",
-                                  "\xE2\x88\x92", "\xC2\xA0", "inf", "nan", "x", "308", "999",
-                                  "\xCE\xB3", "\xFF", std::string(1, '\0'), "\xE2\x88"};
+    const std::string pieces[] = {"0",
+                                  "1",
+                                  "5",
+                                  "9",
+                                  ".",
+                                  ",",
+                                  "e",
+                                  "E",
+                                  "-",
+                                  "+",
+                                  " ",
+                                  "\t",
+                                  "\xE2\x88\x92",
+                                  "\xC2\xA0",
+                                  "inf",
+                                  "nan",
+                                  "x",
+                                  "308",
+                                  "999",
+                                  "\xCE\xB3",
+                                  "\xFF",
+                                  std::string(1, '\0'),
+                                  "\xE2\x88"};
     std::mt19937 rng(20261212);
     std::uniform_int_distribution<int> length(0, 12);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);

@@ -155,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Not exactly vertical: the circle, not the vertical guard, decides.
         GuardCase{"nearly_up", 25, Launch::NearlyUp, -12.345, -1, 0, 0},
         // Straight up: the surface, whatever else holds.
-        GuardCase{"up", 25, Launch::Up, -12.345, 0, 0, 0},
-        GuardCase{"up_from_above", 25, Launch::Up, 3, 0, 0, 0},
+        GuardCase{"up", 25, Launch::Up, -12.345, 0, 0, 0}, GuardCase{"up_from_above", 25, Launch::Up, 3, 0, 0, 0},
         GuardCase{"up_uniform", 0, Launch::Up, -12.345, 0, 0, 0},
         GuardCase{"up_lowered_surface", 25, Launch::Up, -12.345, -1, -1, -1},
         // Straight down: minus twice the surface, once the earlier guards pass.

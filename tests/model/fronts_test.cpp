@@ -431,10 +431,10 @@ TEST_P(Redraw, ShowsTheLessonSoFarAtTheNewScale) {
     EXPECT_EQ(rig.plot.line_width(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, Redraw,
-                         ::testing::Values(RedrawCase{25, 20, 40}, RedrawCase{25, 20, 1}, RedrawCase{25, 20, 20},
-                                           RedrawCase{0, 20, 100}, RedrawCase{25, 5, 20}, RedrawCase{-10, 1, 60},
-                                           RedrawCase{30, 100, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, Redraw,
+    ::testing::Values(RedrawCase{25, 20, 40}, RedrawCase{25, 20, 1}, RedrawCase{25, 20, 20}, RedrawCase{0, 20, 100},
+                      RedrawCase{25, 5, 20}, RedrawCase{-10, 1, 60}, RedrawCase{30, 100, 3}));
 
 TEST(RedrawDefaults, OnlyThePointsTheMarchDrewNoneAtTheOrigin) {
     ModelRig rig({25, 20});

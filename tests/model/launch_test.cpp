@@ -118,7 +118,8 @@ TEST_F(LaunchTest, RaysAddUpAndTheCornerBoxErasesTheOldLabel) {
               static_cast<std::size_t>(std::count_if(before.begin(), before.end(), [](const DrawOp& op) {
                   return op.kind == OpKind::Line && op.has_color && op.color == kMinusHalfColor;
               })));
-    const auto texts_before = std::count_if(before.begin(), before.end(), [](const DrawOp& op) { return op.kind == OpKind::Text; });
+    const auto texts_before = std::count_if(before.begin(), before.end(),
+                                            [](const DrawOp& op) { return op.kind == OpKind::Text; });
     EXPECT_EQ(ops_of(p, OpKind::Text).size(), static_cast<std::size_t>(texts_before) + 1);
     EXPECT_EQ(last_text(p), "γωνία = 45");
 }
@@ -238,8 +239,8 @@ TEST(LeftwardRays, AreTheMirrorImagesOfTheirPartners) {
         const char* left;
         const char* partner;
     };
-    const Case cases[] = {{"150", "30"}, {"-150", "-30"}, {"180", "0"}, {"-180", "0"}, {"135", "45"},
-                          {"-100", "-80"}, {"510", "30"}, {"-179.5", "-0.5"}};
+    const Case cases[] = {{"150", "30"}, {"-150", "-30"}, {"180", "0"},  {"-180", "0"},
+                          {"135", "45"}, {"-100", "-80"}, {"510", "30"}, {"-179.5", "-0.5"}};
     for (const std::int16_t gradient : {25, 0, -10, 10}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.left) + " at gradient " + std::to_string(gradient));
@@ -274,9 +275,8 @@ TEST(LeftwardRays, GoLeftAndTheCornerShowsTheAngleAsTyped) {
     ASSERT_NE(first, ops.rend());
     EXPECT_LT(first->x2, first->x1);
     EXPECT_LT(first->y2, first->y1);
-    EXPECT_EQ(rig.picture().text_of(*std::find_if(ops.rbegin(), ops.rend(), [](const DrawOp& op) {
-                  return op.kind == OpKind::Text;
-              })),
+    EXPECT_EQ(rig.picture().text_of(
+                  *std::find_if(ops.rbegin(), ops.rend(), [](const DrawOp& op) { return op.kind == OpKind::Text; })),
               "γωνία = -150");
     // The launch direction points where the ray starts: 30 units down-left.
     const auto direction = std::find_if(ops.rbegin(), ops.rend(), [](const DrawOp& op) {

@@ -46,7 +46,7 @@ TEST(Layers, EachOperationOfALessonIsInItsLayer) {
             EXPECT_EQ(op.layer, expected_layer(p, op));
             if (op.layer == Layer::Labels) ++labels;
         }
-        EXPECT_EQ(launch_lines, 2);  // the default ray's and the 45° ray's
+        EXPECT_EQ(launch_lines, 2);     // the default ray's and the 45° ray's
         EXPECT_EQ(labels, 29 + 2 + 1);  // step labels 0..28, two corner labels, one corner box
     }
 }

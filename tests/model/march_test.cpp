@@ -175,9 +175,7 @@ TEST_F(MarchDefaults, MarksTheSource) {
     EXPECT_EQ(rig.plot.line_width(), 1);
 }
 
-TEST_F(MarchDefaults, Draws747Points) {
-    EXPECT_EQ(count_ops(rig.picture(), OpKind::Point, kFrontColor), 747u);
-}
+TEST_F(MarchDefaults, Draws747Points) { EXPECT_EQ(count_ops(rig.picture(), OpKind::Point, kFrontColor), 747u); }
 
 TEST_F(MarchDefaults, StepsAbandoned) {
     struct Case {

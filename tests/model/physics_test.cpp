@@ -66,8 +66,7 @@ TEST(Physics, TravelTimesAlongTheSurfaceForEverySignOfTheGradient) {
             if (!t) continue;  // a shadow, checked below
             // The circle through both points centred at yc.
             const double yc = kSurfaceSpeed / k;
-            const double xc =
-                x == kXs ? 0 : (x + kXs) / 2 + (yc * yc - (kYs - yc) * (kYs - yc)) / (2 * (x - kXs));
+            const double xc = x == kXs ? 0 : (x + kXs) / 2 + (yc * yc - (kYs - yc) * (kYs - yc)) / (2 * (x - kXs));
             const auto gd = [](double phi) { return std::log(std::tan(std::numbers::pi / 4 + phi / 2)); };
             double expected;
             if (x == kXs) {
@@ -161,8 +160,8 @@ TEST(Physics, LayeredRayKeepsItsRayParameterAndClosesOnTheArc) {
 }
 
 TEST(Physics, WrapDegrees) {
-    const std::pair<double, double> cases[] = {{0, 0}, {180, 180}, {-180, 180}, {190, -170},
-                                               {-190, 170}, {720, 0}, {405, 45}, {-150, -150}};
+    const std::pair<double, double> cases[] = {{0, 0},      {180, 180}, {-180, 180}, {190, -170},
+                                               {-190, 170}, {720, 0},   {405, 45},   {-150, -150}};
     for (const auto& [in, out] : cases) EXPECT_DOUBLE_EQ(wrap_degrees(in), out) << in;
 }
 

@@ -94,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gradient25, TraceRay,
     ::testing::Values(
         // The default ray: down, through its lowest point and back up; exit at step 865.
-        RayCase{"down30", -30, 865, 865, GivenPoint{{123, -1}, {0, -1}}, GivenPoint{{43, -1}, {-139.12, 2}},
-                {123, -1}},
+        RayCase{"down30", -30, 865, 865, GivenPoint{{123, -1}, {0, -1}}, GivenPoint{{43, -1}, {-139.12, 2}}, {123, -1}},
         // Up to the surface left of x = 0 in 241 steps.
         RayCase{"up30", 30, 0, 241, GivenPoint{{-1.8, 1}, {0, -1}}, GivenPoint{{-81.8, 1}, {-134.84, 2}}, {-1.8, 1}},
         // Exactly level: neither exit applies, all 3001 steps run.
@@ -104,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"steep79", -79, 2, 2, std::nullopt, std::nullopt, {-49.6, 1}},
         RayCase{"steep78", -78, 3001, 3001, std::nullopt, std::nullopt, {550.2, 1}},
         // Nearly straight up: the surface within ten steps, a level exit line at step 11.
-        RayCase{"grazing89", 89, 0, 11, GivenPoint{{-47.8, 1}, {0, -1}}, GivenPoint{{-127.8, 1}, {0, -1}},
-                {-47.8, 1}}),
+        RayCase{"grazing89", 89, 0, 11, GivenPoint{{-47.8, 1}, {0, -1}}, GivenPoint{{-127.8, 1}, {0, -1}}, {-47.8, 1}}),
     [](const ::testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
 
 TEST(TraceRayShape, DefaultRayDipsToItsLowestPointAndTheBlueRunsAlongTheSurface) {
@@ -269,10 +267,10 @@ TEST_P(TraceRayVertical, SingleLineInTheFoundWidth) {
     EXPECT_EQ(bench.plot.line_width(), 3) << "a vertical launch leaves the width alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(UpAndDown, TraceRayVertical,
-                         ::testing::Values(VerticalCase{90, 25, 0.0f}, VerticalCase{-90, 25, -200.0f},
-                                           VerticalCase{90, 0, 0.0f}, VerticalCase{-90, 0, -200.0f},
-                                           VerticalCase{-90, -10, -200.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    UpAndDown, TraceRayVertical,
+    ::testing::Values(VerticalCase{90, 25, 0.0f}, VerticalCase{-90, 25, -200.0f}, VerticalCase{90, 0, 0.0f},
+                      VerticalCase{-90, 0, -200.0f}, VerticalCase{-90, -10, -200.0f}));
 
 TEST(TraceRayVertical, OneUlpOffVerticalIsNotVertical) {
     ModelRig bench = ray_rig(25);

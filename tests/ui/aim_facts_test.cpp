@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QTabletEvent>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <charconv>
 #include <cmath>
 #include <memory>

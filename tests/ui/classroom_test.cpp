@@ -165,13 +165,13 @@ TEST_F(ClassroomTest, EachKeyMovesTheValueAndTheThumbTheSameWay) {
         int from, to;
     };
     const Case cases[] = {
-        {"apomakrinsi", Qt::Key_Right, 5, 20, 25},   {"apomakrinsi", Qt::Key_Left, 5, 20, 15},
-        {"apomakrinsi", Qt::Key_Up, 5, 20, 25},      {"apomakrinsi", Qt::Key_Down, 5, 20, 15},
-        {"apomakrinsi", Qt::Key_PageUp, 1, 20, 30},  {"apomakrinsi", Qt::Key_PageDown, 1, 20, 10},
-        {"apomakrinsi", Qt::Key_Home, 1, 20, 1},     {"apomakrinsi", Qt::Key_End, 1, 20, 100},
-        {"kymatosyn", Qt::Key_Down, 5, 10, 15},      {"kymatosyn", Qt::Key_Up, 5, 10, 5},
-        {"kymatosyn", Qt::Key_PageDown, 1, 10, 20},  {"kymatosyn", Qt::Key_PageUp, 1, 10, 0},
-        {"kymatosyn", Qt::Key_Home, 1, 10, -10},     {"kymatosyn", Qt::Key_End, 1, 10, 30},
+        {"apomakrinsi", Qt::Key_Right, 5, 20, 25},  {"apomakrinsi", Qt::Key_Left, 5, 20, 15},
+        {"apomakrinsi", Qt::Key_Up, 5, 20, 25},     {"apomakrinsi", Qt::Key_Down, 5, 20, 15},
+        {"apomakrinsi", Qt::Key_PageUp, 1, 20, 30}, {"apomakrinsi", Qt::Key_PageDown, 1, 20, 10},
+        {"apomakrinsi", Qt::Key_Home, 1, 20, 1},    {"apomakrinsi", Qt::Key_End, 1, 20, 100},
+        {"kymatosyn", Qt::Key_Down, 5, 10, 15},     {"kymatosyn", Qt::Key_Up, 5, 10, 5},
+        {"kymatosyn", Qt::Key_PageDown, 1, 10, 20}, {"kymatosyn", Qt::Key_PageUp, 1, 10, 0},
+        {"kymatosyn", Qt::Key_Home, 1, 10, -10},    {"kymatosyn", Qt::Key_End, 1, 10, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bar) + " key " + QKeySequence(c.key).toString().toStdString());

@@ -19,7 +19,6 @@ using ui_testing::program_path;
 using ui_testing::ProgramRun;
 using ui_testing::run_program;
 
-
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,7 +38,8 @@ TEST_F(CliTest, ExportsAPictureWithoutADisplay) {
     ASSERT_TRUE(image.load(path("fig.png")));
     EXPECT_EQ(image.size(), QSize(1344, 1080));
 
-    const ProgramRun sized = run_program({"--zoom", "5", "--rezoom", "40", "--export", path("small.svg"), "--size", "320x240"});
+    const ProgramRun sized = run_program(
+        {"--zoom", "5", "--rezoom", "40", "--export", path("small.svg"), "--size", "320x240"});
     EXPECT_EQ(sized.status, 0) << sized.err.toStdString();
     EXPECT_TRUE(QFileInfo(path("small.svg")).size() > 0);
 }

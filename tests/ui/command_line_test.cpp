@@ -14,9 +14,9 @@ std::string repeated(const std::string& piece, int times) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const CommandLine cl = parse_command_line({"--gradient", "-10", "--zoom=100", "--angle", "-30", "--angle",
-                                               "10,5", "--rezoom", "1", "--export", "fig.PNG", "--size",
-                                               "800x600", "-platform", "offscreen"});
+    const CommandLine cl = parse_command_line(
+        {"--gradient", "-10", "--zoom=100", "--angle", "-30", "--angle", "10,5", "--rezoom", "1", "--export", "fig.PNG",
+         "--size", "800x600", "-platform", "offscreen"});
     EXPECT_EQ(usage_message(cl), "");
     EXPECT_EQ(cl.gradient, -10);
     EXPECT_EQ(cl.zoom, 100);
@@ -29,7 +29,8 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, ValuesAfterAnEqualsSignOrAsTheNextArgument) {
     const CommandLine a = parse_command_line({"--gradient=-10", "--angle=-5", "--export=a=b.json", "--size=2x3"});
-    const CommandLine b = parse_command_line({"--gradient", "-10", "--angle", "-5", "--export", "a=b.json", "--size", "2x3"});
+    const CommandLine b = parse_command_line(
+        {"--gradient", "-10", "--angle", "-5", "--export", "a=b.json", "--size", "2x3"});
     for (const CommandLine* cl : {&a, &b}) {
         EXPECT_FALSE(cl->error) << usage_message(*cl);
         EXPECT_EQ(cl->gradient, -10);
@@ -112,7 +113,8 @@ TEST(CommandLine, FaultsAreToldInTheOrderGiven) {
     const CommandLine cl = parse_command_line({"--gradient", "31", "--zoom", "0"});
     ASSERT_TRUE(cl.error);
     EXPECT_EQ(cl.error->option, "--gradient");
-    const CommandLine angles = parse_command_line({"--angle", "1", "--angle", "x", "--angle", "y", "--export", "a.png"});
+    const CommandLine angles = parse_command_line(
+        {"--angle", "1", "--angle", "x", "--angle", "y", "--export", "a.png"});
     ASSERT_TRUE(angles.error);
     EXPECT_EQ(angles.error->value, "x");
 }
@@ -169,9 +171,11 @@ TEST(CommandLine, MessagesQuoteValuesOnOneShortLine) {
         {"\x1b[31mred", "\\x1b[31mred"},
         {std::string("nul\0here", 8), "nul\\x00here"},
         {"del\x7f", "del\\x7f"},
-        {"next\xC2\x85line", "next\\u0085line"},            // U+0085, a line break to some terminals
-        {"para\xE2\x80\xA9graph", "para\\u2029graph"},       // U+2029
-        {"ab\xE2\x80\xAE" "cd", "ab\\u202ecd"},              // right-to-left override
+        {"next\xC2\x85line", "next\\u0085line"},        // U+0085, a line break to some terminals
+        {"para\xE2\x80\xA9graph", "para\\u2029graph"},  // U+2029
+        {"ab\xE2\x80\xAE"
+         "cd",
+         "ab\\u202ecd"},  // right-to-left override
         {"bad\xFFutf", "bad\\xffutf"},
         {"cut\xE2\x80", "cut\\xe2\\x80"},
         {"γωνία", "γωνία"},
@@ -267,7 +271,8 @@ TEST(CommandLine, LangIsReadEvenAfterAFault) {
     // So that the fault is told in the language asked for.
     const CommandLine cl = parse_command_line({"--frobnicate", "--zoom", "0", "--lang", "en"});
     EXPECT_EQ(cl.language, Language::English);
-    EXPECT_NE(usage_message(cl).find("--frobnicate"), std::string::npos) << usage_message(cl);  // the first fault is told
+    EXPECT_NE(usage_message(cl).find("--frobnicate"), std::string::npos)
+        << usage_message(cl);  // the first fault is told
     // Given twice, the first language named is the one the fault is told in.
     EXPECT_EQ(parse_command_line({"--lang", "xx", "--lang", "en", "--lang", "el"}).language, Language::English);
 }

@@ -164,8 +164,9 @@ TEST(DisplayCheckDeathTest, GuardTurnsQtsAbortIntoOneLineAndStatusTwo) {
         {
             const PlatformStartGuard guard("diathlasi: one line");
             qWarning("qt.qpa.xcb: could not connect to display :99");
-            qFatal("This application failed to start because no Qt platform plugin could be initialized.\n"
-                   "Available platform plugins are: offscreen, xcb.");
+            qFatal(
+                "This application failed to start because no Qt platform plugin could be initialized.\n"
+                "Available platform plugins are: offscreen, xcb.");
         },
         // The line ends what the program wrote; what Qt wanted to say is not after it.
         ::testing::ExitedWithCode(kNoDisplayStatus), "(^|\n)diathlasi: one line\n$");

@@ -244,7 +244,6 @@ TEST_F(EnglishTest, TheReadoutSaysWhereTheModelDoesNotHold) {
     EXPECT_EQ(cursor_readout_text(0, -100, model.state()), "x = 0.0  depth = 100.0  speed = 4.5");
 }
 
-
 TEST_F(EnglishTest, TheDialogsButtonsAndCaption) {
     QWidget parent;
     QtDialogs dialogs(&parent);
@@ -270,8 +269,10 @@ TEST_F(EnglishTest, TheDialogsButtonsAndCaption) {
 }
 
 TEST_F(EnglishTest, CommandLineMessages) {
-    EXPECT_EQ(usage_message(parse_command_line({"--zoom", "0"})), "the value “0” of --zoom must be a whole number from 1 to 100");
-    EXPECT_EQ(usage_message(parse_command_line({"--angle", "45"})), "the option --angle works only together with --export");
+    EXPECT_EQ(usage_message(parse_command_line({"--zoom", "0"})),
+              "the value “0” of --zoom must be a whole number from 1 to 100");
+    EXPECT_EQ(usage_message(parse_command_line({"--angle", "45"})),
+              "the option --angle works only together with --export");
     EXPECT_EQ(usage_message(parse_command_line({"--lang", "fr"})),
               "unknown language “fr”: el (Greek) and en (English) are allowed");
     // Values that look like the message's own placeholders stay as typed.
@@ -279,9 +280,17 @@ TEST_F(EnglishTest, CommandLineMessages) {
               "the value “%2” of --gradient must be a whole number from -10 to 30");
     const struct {
         std::vector<std::string> args;
-    } bad[] = {{{"--frobnicate"}}, {{"stray"}}, {{"--zoom"}}, {{"--angle", "x", "--export", "a.png"}},
-               {{"--export", ""}}, {{"--export", "a.gif"}}, {{"--export", "a.png", "--size", "0x0"}},
-               {{"--rezoom", "5"}}, {{"--size", "5x5"}}, {{"--zoom", "1", "--zoom", "2"}}, {{"--help=1"}},
+    } bad[] = {{{"--frobnicate"}},
+               {{"stray"}},
+               {{"--zoom"}},
+               {{"--angle", "x", "--export", "a.png"}},
+               {{"--export", ""}},
+               {{"--export", "a.gif"}},
+               {{"--export", "a.png", "--size", "0x0"}},
+               {{"--rezoom", "5"}},
+               {{"--size", "5x5"}},
+               {{"--zoom", "1", "--zoom", "2"}},
+               {{"--help=1"}},
                {{"--lang"}}};
     for (const auto& c : bad) {
         const std::string error = usage_message(parse_command_line(c.args));
@@ -298,8 +307,8 @@ TEST_F(EnglishTest, CommandLineMessages) {
     const std::string help = command_line_help();
     EXPECT_EQ(greek_letters_in(q(help)), "") << help;
     EXPECT_TRUE(q(help).startsWith(QStringLiteral("Usage: diathlasi")));
-    for (const char* option : {"--gradient", "--zoom", "--angle", "--rezoom", "--export", "--size", "--lang",
-                               "--help", "--version", "DIATHLASI_LANG"})
+    for (const char* option : {"--gradient", "--zoom", "--angle", "--rezoom", "--export", "--size", "--lang", "--help",
+                               "--version", "DIATHLASI_LANG"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(greek_letters_in(q(no_display_message())), "");
     EXPECT_NE(no_display_message().find("DISPLAY"), std::string::npos);
@@ -340,7 +349,8 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
     EXPECT_EQ(DialogButtonTexts().cancel, QStringLiteral("Άκυρο"));
     EXPECT_EQ(no_display_message(), kNoDisplayMessage);
     EXPECT_TRUE(q(command_line_help()).startsWith(QStringLiteral("Χρήση: diathlasi")));
-    EXPECT_EQ(usage_message(parse_command_line({"--zoom", "0"})), "η τιμή «0» της --zoom πρέπει να είναι ακέραιος από 1 έως 100");
+    EXPECT_EQ(usage_message(parse_command_line({"--zoom", "0"})),
+              "η τιμή «0» της --zoom πρέπει να είναι ακέραιος από 1 έως 100");
 
     ScriptedDialogs dialogs;
     App app(&dialogs);
@@ -367,7 +377,6 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
 
 // ---------------------------------------------------------------------------
 // The program itself, choosing its language from the line or the environment.
-
 
 // The texts of an exported picture, read from its JSON.
 // The texts of an exported picture; with `layer`, those of that layer only.
@@ -444,8 +453,9 @@ TEST_F(LanguageProcessTest, MessagesHelpAndRefusals) {
 
     const ProgramRun no_display = run_program({"--lang", "en"});
     EXPECT_EQ(no_display.status, kNoDisplayStatus);
-    EXPECT_EQ(no_display.err,
-              QStringLiteral("diathlasi: no display was found to open the windows on; set DISPLAY or QT_QPA_PLATFORM\n"));
+    EXPECT_EQ(
+        no_display.err,
+        QStringLiteral("diathlasi: no display was found to open the windows on; set DISPLAY or QT_QPA_PLATFORM\n"));
 
     for (const auto& [args, env] : std::vector<std::pair<QStringList, QList<QPair<QString, QString>>>>{
              {{"--lang", "fr", "--export", path("b.png")}, {}},

@@ -180,8 +180,7 @@ TEST_F(ExportSafetyTest, FromTheCommandLineAFullDiskEndsWithStatusOneAndTheOldFi
         const QString file = path("handout." + format.extension);
         SCOPED_TRACE(file.toStdString());
         write_file(file, kOld);
-        const ProgramRun run =
-            run_program({"--angle", "45", "--export", file}, {}, [] { FileSizeLimit::apply(1024); });
+        const ProgramRun run = run_program({"--angle", "45", "--export", file}, {}, [] { FileSizeLimit::apply(1024); });
         EXPECT_EQ(run.status, 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.startsWith("diathlasi: ")) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(file)) << run.err.toStdString();
@@ -266,8 +265,8 @@ TEST_F(ExportSafetyTest, ANameThatIsNotUtf8IsRefusedNotWrittenUnderAnother) {
     // makes the name, since a QProcess argument is text.
     QProcess shell;
     shell.setProcessEnvironment(without_display());
-    shell.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" --export \"$1/fig-$(printf '\\377').png\"",
-                                            program_path(), dir.path()});
+    shell.start(QStringLiteral("/bin/sh"),
+                {"-c", "exec \"$0\" --export \"$1/fig-$(printf '\\377').png\"", program_path(), dir.path()});
     ASSERT_TRUE(shell.waitForFinished(120000));
     const QString err = QString::fromUtf8(shell.readAllStandardError());
     EXPECT_EQ(shell.exitStatus(), QProcess::NormalExit);

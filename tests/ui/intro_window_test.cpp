@@ -102,8 +102,8 @@ void expect_sound_layout(IntroWindow& w) {
         const QRect inner = label->rect().adjusted(room, room, -room, -room);
         const QRect needed = label->fontMetrics().boundingRect(inner, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                                                                label->text());
-        EXPECT_TRUE(inner.contains(needed)) << needed.width() << "x" << needed.height() << " in " << inner.width()
-                                            << "x" << inner.height();
+        EXPECT_TRUE(inner.contains(needed))
+            << needed.width() << "x" << needed.height() << " in " << inner.width() << "x" << inner.height();
         EXPECT_LT(inner.height() - needed.height(), label->fontMetrics().lineSpacing());
     }
     EXPECT_GE(w.Label1->margin(), 8);
@@ -254,9 +254,7 @@ TEST_F(IntroWindowTest, ArrowPointsRightFromTheSource) {
     }
 }
 
-TEST_F(IntroWindowTest, SourceStandsInTheWindowsScale) {
-    EXPECT_EQ(window->Shape1->pos(), at(15, 37));
-}
+TEST_F(IntroWindowTest, SourceStandsInTheWindowsScale) { EXPECT_EQ(window->Shape1->pos(), at(15, 37)); }
 
 TEST_F(IntroWindowTest, LayoutIsSoundOnThisScreen) { expect_sound_layout(*window); }
 
@@ -264,9 +262,9 @@ TEST_F(IntroWindowTest, LayoutIsSoundOnThisScreen) { expect_sound_layout(*window
 // texts and the picture stay clear of each other. 1920 × 1080 is also what a
 // 3840 × 2160 screen at twice the pixel ratio gives.
 TEST_F(IntroWindowTest, LayoutIsSoundOnManySizes) {
-    const Size sizes[] = {{1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {800, 600},   {1152, 864},
-                          {1280, 800}, {1280, 1024}, {1440, 900}, {1600, 900}, {1680, 1050}, {2560, 1440},
-                          {1916, 1076}, {1366, 705}};
+    const Size sizes[] = {{1024, 768},  {1280, 720},  {1366, 768},  {1920, 1080}, {800, 600},
+                          {1152, 864},  {1280, 800},  {1280, 1024}, {1440, 900},  {1600, 900},
+                          {1680, 1050}, {2560, 1440}, {1916, 1076}, {1366, 705}};
     for (const Size& size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         window->resize(size.width, size.height);
@@ -301,7 +299,8 @@ TEST(IntroWindowScreens, LayoutIsSoundOnEachScreen) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(screen.ratio));
-        env.insert(QStringLiteral("DIATHLASI_INTRO_SCREEN"), size + QStringLiteral("@") + QString::number(screen.ratio));
+        env.insert(QStringLiteral("DIATHLASI_INTRO_SCREEN"),
+                   size + QStringLiteral("@") + QString::number(screen.ratio));
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);

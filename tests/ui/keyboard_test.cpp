@@ -17,7 +17,6 @@
 namespace diathlasi {
 namespace {
 
-
 // How many pixels of the ring's band, just inside the edge, have the colour.
 int band_pixels_of(const QImage& image, const QColor& color, int width) {
     int n = 0;
@@ -70,10 +69,13 @@ TEST_F(FocusRingTest, FocusedScrollBarsAndButtonsShowARing) {
         QWidget* elsewhere;  // takes the focus away
     };
     const Case cases[] = {
-        {"kymatosyn", ui_testing::MainWindowParts(*window).gradient_bar, ui_testing::MainWindowParts(*window).end_button},
+        {"kymatosyn", ui_testing::MainWindowParts(*window).gradient_bar,
+         ui_testing::MainWindowParts(*window).end_button},
         {"apomakrinsi", ui_testing::MainWindowParts(*window).zoom_bar, ui_testing::MainWindowParts(*window).end_button},
-        {"xana", ui_testing::MainWindowParts(*window).new_angle_button, ui_testing::MainWindowParts(*window).gradient_bar},
-        {"Command1", ui_testing::MainWindowParts(*window).end_button, ui_testing::MainWindowParts(*window).gradient_bar},
+        {"xana", ui_testing::MainWindowParts(*window).new_angle_button,
+         ui_testing::MainWindowParts(*window).gradient_bar},
+        {"Command1", ui_testing::MainWindowParts(*window).end_button,
+         ui_testing::MainWindowParts(*window).gradient_bar},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,15 +93,16 @@ TEST_F(FocusRingTest, FocusedScrollBarsAndButtonsShowARing) {
         EXPECT_EQ(band_pixels_of(focused, ring, kFocusRingWidth), band_size(focused, kFocusRingWidth));
         EXPECT_LT(band_pixels_of(unfocused, ring, kFocusRingWidth), band_size(unfocused, kFocusRingWidth) / 4);
         // Inside the band the control looks as its style draws it.
-        const QRect inside = focused.rect().adjusted(kFocusRingWidth + 1, kFocusRingWidth + 1,
-                                                     -kFocusRingWidth - 1, -kFocusRingWidth - 1);
+        const QRect inside = focused.rect().adjusted(kFocusRingWidth + 1, kFocusRingWidth + 1, -kFocusRingWidth - 1,
+                                                     -kFocusRingWidth - 1);
         EXPECT_LT(band_pixels_of(focused.copy(inside), ring, 1), band_size(focused.copy(inside), 1));
     }
 }
 
 TEST_F(FocusRingTest, TabReachesTheSettingsAndTheButtonsWithTheRing) {
     ui_testing::MainWindowParts(*window).gradient_bar->setFocus(Qt::TabFocusReason);
-    for (QWidget* next : {static_cast<QWidget*>(ui_testing::MainWindowParts(*window).zoom_bar), static_cast<QWidget*>(ui_testing::MainWindowParts(*window).new_angle_button),
+    for (QWidget* next : {static_cast<QWidget*>(ui_testing::MainWindowParts(*window).zoom_bar),
+                          static_cast<QWidget*>(ui_testing::MainWindowParts(*window).new_angle_button),
                           static_cast<QWidget*>(ui_testing::MainWindowParts(*window).end_button)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -112,7 +115,9 @@ TEST_F(FocusRingTest, TabReachesTheSettingsAndTheButtonsWithTheRing) {
 
 class IntroKeysTest : public ::testing::Test {
 protected:
-    void SetUp() override { window = std::make_unique<IntroWindow>([this] { ++continues; }); }
+    void SetUp() override {
+        window = std::make_unique<IntroWindow>([this] { ++continues; });
+    }
     int continues = 0;
     std::unique_ptr<IntroWindow> window;
 };
@@ -130,12 +135,9 @@ TEST_F(IntroKeysTest, ReturnAndEnterContinueOtherKeysDoNot) {
         int continues_after;
     };
     const Case cases[] = {
-        {"Return", Qt::Key_Return, Qt::NoModifier, 1},
-        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 2},
-        {"Enter", Qt::Key_Enter, Qt::NoModifier, 3},
-        {"Escape", Qt::Key_Escape, Qt::NoModifier, 3},
-        {"a letter", Qt::Key_A, Qt::NoModifier, 3},
-        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, 3},
+        {"Return", Qt::Key_Return, Qt::NoModifier, 1}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 2},
+        {"Enter", Qt::Key_Enter, Qt::NoModifier, 3},   {"Escape", Qt::Key_Escape, Qt::NoModifier, 3},
+        {"a letter", Qt::Key_A, Qt::NoModifier, 3},    {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, ZoomLabelScaleAndMediumFollowTheScrollBar) {
     };
     // s / 20 with two decimals: the factor the view is enlarged by.
     const Case cases[] = {
-        {1, "κλίμακα Χ 0.05"}, {9, "κλίμακα Χ 0.45"},  {20, "κλίμακα Χ 1.00"},
+        {1, "κλίμακα Χ 0.05"},  {9, "κλίμακα Χ 0.45"},   {20, "κλίμακα Χ 1.00"},
         {29, "κλίμακα Χ 1.45"}, {100, "κλίμακα Χ 5.00"},
     };
     for (const Case& c : cases) {
@@ -354,7 +354,8 @@ TEST_F(MainWindowTest, EndButtonRunsTheEndAction) {
     QTimer::singleShot(0, window, [window] {
         MainWindowParts(*window).end_button->click();
         // Reached only if the click left the loop running.
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(11); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(11); }, Qt::QueuedConnection);
     });
     std::_Exit(QApplication::exec());
 }

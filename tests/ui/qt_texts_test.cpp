@@ -184,23 +184,47 @@ void PrintTo(const Expected& e, std::ostream* os) { *os << e.name; }
 
 std::vector<Expected> cases() {
     return {
-        {"Greek", Language::Greek,
-         "Αποθήκευση εικόνας", "Αναζήτηση σε:", "Όνομα &αρχείου:", "Αρχεία τύπου:", "Απο&θήκευση", "Άκυρο",
-         "Πίσω", "Εμπρός", "Γονικός φάκελος", "Δημιουργία νέου φακέλου", "Προβολή λίστας", "Προβολή λεπτομερειών",
+        {"Greek",
+         Language::Greek,
+         "Αποθήκευση εικόνας",
+         "Αναζήτηση σε:",
+         "Όνομα &αρχείου:",
+         "Αρχεία τύπου:",
+         "Απο&θήκευση",
+         "Άκυρο",
+         "Πίσω",
+         "Εμπρός",
+         "Γονικός φάκελος",
+         "Δημιουργία νέου φακέλου",
+         "Προβολή λίστας",
+         "Προβολή λεπτομερειών",
          {"Εικόνα PNG (*.png)", "Διανυσματική εικόνα SVG (*.svg)", "Έγγραφο PDF (*.pdf)",
           "Δεδομένα της εικόνας JSON (*.json)"},
          {"Όνομα", "Μέγεθος", "Τύπος", "Ημερομηνία τροποποίησης"},
          {"&Μετονομασία", "&Διαγραφή", "Εμφάνιση &κρυφών αρχείων", "&Νέος φάκελος"},
          {"Υπολογιστής"},
          {"&Αναίρεση", "&Επανάληψη", "Απο&κοπή", "Αντι&γραφή", "Επικό&λληση", "Διαγραφή", "Επιλογή όλων"},
-         {"Κύλιση εδώ", "Αριστερό άκρο", "Δεξιό άκρο", "Μία σελίδα αριστερά", "Μία σελίδα δεξιά",
-          "Κύλιση αριστερά", "Κύλιση δεξιά"},
+         {"Κύλιση εδώ", "Αριστερό άκρο", "Δεξιό άκρο", "Μία σελίδα αριστερά", "Μία σελίδα δεξιά", "Κύλιση αριστερά",
+          "Κύλιση δεξιά"},
          {"Κύλιση εδώ", "Επάνω άκρο", "Κάτω άκρο", "Μία σελίδα επάνω", "Μία σελίδα κάτω", "Κύλιση επάνω",
           "Κύλιση κάτω"},
-         "Το «taken.png» υπάρχει ήδη.\nΘέλετε να αντικατασταθεί;", "&Ναι", "&Όχι"},
-        {"English", Language::English,
-         "Save picture", "Look in:", "File &name:", "Files of type:", "&Save", "Cancel",
-         "Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
+         "Το «taken.png» υπάρχει ήδη.\nΘέλετε να αντικατασταθεί;",
+         "&Ναι",
+         "&Όχι"},
+        {"English",
+         Language::English,
+         "Save picture",
+         "Look in:",
+         "File &name:",
+         "Files of type:",
+         "&Save",
+         "Cancel",
+         "Back",
+         "Forward",
+         "Parent Directory",
+         "Create New Folder",
+         "List View",
+         "Detail View",
          {"PNG image (*.png)", "SVG vector image (*.svg)", "PDF document (*.pdf)", "JSON picture data (*.json)"},
          {"Name", "Size", "Type", "Date Modified"},
          {"&Rename", "&Delete", "Show &hidden files", "&New Folder"},
@@ -208,7 +232,9 @@ std::vector<Expected> cases() {
          {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"},
          {"Scroll here", "Left edge", "Right edge", "Page left", "Page right", "Scroll left", "Scroll right"},
          {"Scroll here", "Top", "Bottom", "Page up", "Page down", "Scroll up", "Scroll down"},
-         "taken.png already exists.\nDo you want to replace it?", "&Yes", "&No"},
+         "taken.png already exists.\nDo you want to replace it?",
+         "&Yes",
+         "&No"},
     };
 }
 
@@ -291,9 +317,7 @@ TEST_P(QtTextsTest, SaveDialogAsksBeforeReplacingAFile) {
     EXPECT_EQ(answers.size(), 2);
 }
 
-TEST_P(QtTextsTest, TextFieldMenu) {
-    EXPECT_EQ(prompt_field_menu(), GetParam().field_menu);
-}
+TEST_P(QtTextsTest, TextFieldMenu) { EXPECT_EQ(prompt_field_menu(), GetParam().field_menu); }
 
 TEST_P(QtTextsTest, ScrollBarMenus) {
     const Expected& e = GetParam();

@@ -44,8 +44,8 @@ TEST(TrueAngles, AStraightRayMeasuresItsLaunchAngleOnAnyShapeOfPicture) {
         SCOPED_TRACE(c.size);
         // The default ray at -30 degrees and one typed at 20.
         const QString file = QDir(dir.path()).filePath(QStringLiteral("ray.png"));
-        const ui_testing::ProgramRun run =
-            ui_testing::run_program({"--gradient", "0", "--angle", "20", "--export", file, "--size", c.size, "--bare"});
+        const ui_testing::ProgramRun run = ui_testing::run_program(
+            {"--gradient", "0", "--angle", "20", "--export", file, "--size", c.size, "--bare"});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         QImage image;
         ASSERT_TRUE(image.load(file));

@@ -1,9 +1,9 @@
 #include "window_fixture.h"
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <stdexcept>
@@ -22,14 +22,10 @@ T* part(const QWidget& window, const char* name) {
 }  // namespace
 
 MainWindowParts::MainWindowParts(const QWidget& window)
-    : plot(part<PlotWidget>(window, "pictura")),
-      gradient_bar(part<QScrollBar>(window, "kymatosyn")),
-      zoom_bar(part<QScrollBar>(window, "apomakrinsi")),
-      new_angle_button(part<QPushButton>(window, "xana")),
-      end_button(part<QPushButton>(window, "Command1")),
-      gradient_label(part<QLabel>(window, "Label2")),
-      zoom_label(part<QLabel>(window, "Label1")),
-      cursor_readout(part<QLabel>(window, "cursor_readout")),
+    : plot(part<PlotWidget>(window, "pictura")), gradient_bar(part<QScrollBar>(window, "kymatosyn")),
+      zoom_bar(part<QScrollBar>(window, "apomakrinsi")), new_angle_button(part<QPushButton>(window, "xana")),
+      end_button(part<QPushButton>(window, "Command1")), gradient_label(part<QLabel>(window, "Label2")),
+      zoom_label(part<QLabel>(window, "Label1")), cursor_readout(part<QLabel>(window, "cursor_readout")),
       replay(part<FrontReplay>(window, "replay")) {}
 
 std::vector<std::string> prompt_texts(const ScriptedDialogs& dialogs) {

@@ -3,6 +3,7 @@
 // names, small readers over a Picture, and running the program. The modal
 // dialogs are replaced by ScriptedDialogs (surface/core/scripted_dialogs.h).
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QList>
@@ -13,7 +14,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -30,13 +30,13 @@ struct MainWindowParts {
     MainWindowParts() = default;
     explicit MainWindowParts(const QWidget& window);
 
-    PlotWidget* plot = nullptr;            // pictura
-    QScrollBar* gradient_bar = nullptr;    // kymatosyn
-    QScrollBar* zoom_bar = nullptr;        // apomakrinsi
+    PlotWidget* plot = nullptr;               // pictura
+    QScrollBar* gradient_bar = nullptr;       // kymatosyn
+    QScrollBar* zoom_bar = nullptr;           // apomakrinsi
     QPushButton* new_angle_button = nullptr;  // xana
-    QPushButton* end_button = nullptr;     // Command1
-    QLabel* gradient_label = nullptr;      // Label2
-    QLabel* zoom_label = nullptr;          // Label1
+    QPushButton* end_button = nullptr;        // Command1
+    QLabel* gradient_label = nullptr;         // Label2
+    QLabel* zoom_label = nullptr;             // Label1
     QLabel* cursor_readout = nullptr;
     FrontReplay* replay = nullptr;
 

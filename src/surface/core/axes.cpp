@@ -8,9 +8,9 @@ namespace diathlasi {
 
 namespace {
 
-constexpr double kTickPx = 7;        // length of a tick
-constexpr double kLabelGapPx = 3;    // between a tick and its number
-constexpr double kFontPoints = 10;   // the numbers and words of the scales
+constexpr double kTickPx = 7;       // length of a tick
+constexpr double kLabelGapPx = 3;   // between a tick and its number
+constexpr double kFontPoints = 10;  // the numbers and words of the scales
 constexpr double kPxPerPoint = 96.0 / 72.0;
 constexpr double kLineHeightPx = kFontPoints * kPxPerPoint * 1.25;
 
@@ -74,7 +74,7 @@ void draw_axes(PlotSurface& plot, const ViewMapping& view, const AxesTexts& text
     const double d_step = round_tick_step(depth_span, std::max(2, static_cast<int>(px_down / 90)));
     const double edge = view.left() + unit;  // the first pixel column inside
     plot.draw_line(edge, 0, edge, view.bottom(), kAxesColor);
-    for (double d = d_step; -d >= view.bottom(); d += d_step) {
+    for (double d = d_step; - d >= view.bottom(); d += d_step) {
         const double dr = std::round(d / d_step) * d_step;
         plot.draw_line(edge, -dr, edge + tick, -dr, kAxesColor);
         // A number down by the bottom edge would run into the word for the

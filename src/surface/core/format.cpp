@@ -38,8 +38,7 @@ std::string format_number(double value, const std::string& pattern) {
     if (keep <= 0) {
         first_dropped = (keep == 0) ? digits[0] - '0' : 0;
     } else {
-        for (int i = 0; i < keep; ++i)
-            kept += (i < static_cast<int>(digits.size())) ? digits[i] : '0';
+        for (int i = 0; i < keep; ++i) kept += (i < static_cast<int>(digits.size())) ? digits[i] : '0';
         if (keep < static_cast<int>(digits.size())) first_dropped = digits[keep] - '0';
     }
     if (kept.empty()) kept = "0";

@@ -28,12 +28,12 @@ enum class OpKind : std::uint8_t {
 // get a layer of their own at the end, so the figures of these four never
 // depend on them.
 enum class Layer : std::uint8_t {
-    Medium,  // the medium below the surface
-    Fronts,  // the source mark, the front points and the front lines
-    Rays,    // the traced rays and their exit lines
-    Labels,  // step labels, the corner label and its box, the launch direction
-    Axes,    // distance and depth scales, drawn over the medium, under the rest
-    Legend,  // the key to the marks and the settings line of a handout
+    Medium,        // the medium below the surface
+    Fronts,        // the source mark, the front points and the front lines
+    Rays,          // the traced rays and their exit lines
+    Labels,        // step labels, the corner label and its box, the launch direction
+    Axes,          // distance and depth scales, drawn over the medium, under the rest
+    Legend,        // the key to the marks and the settings line of a handout
     MediumLayers,  // the medium shaded as thin layers of constant speed
     LayeredRays,   // rays traced through those layers by Snell's law
     ExactFronts,   // the exact wavefronts at the times of the march's steps
@@ -75,12 +75,12 @@ inline constexpr std::uint8_t kNoStep = 255;
 // picture holds thousands of these.
 struct DrawOp {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    float font_size = 0;         // Text: points, 0 for the default size
-    std::uint32_t text = 0;      // Text: index into Picture::texts()
-    Rgb color;                   // ignored when !has_color
+    float font_size = 0;     // Text: points, 0 for the default size
+    std::uint32_t text = 0;  // Text: index into Picture::texts()
+    Rgb color;               // ignored when !has_color
     OpKind kind = OpKind::Point;
-    bool has_color = true;       // false: the foreground colour
-    std::uint8_t width = 1;      // line width / dot size, device-independent pixels
+    bool has_color = true;   // false: the foreground colour
+    std::uint8_t width = 1;  // line width / dot size, device-independent pixels
     LineStyle style = LineStyle::Solid;
     Layer layer = Layer::Medium;
     std::uint8_t step = kNoStep;

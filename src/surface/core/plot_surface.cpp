@@ -16,9 +16,7 @@ void PlotSurface::set_scale(double x1, double y1, double x2, double y2) {
     picture_.set_scale(scale_);
 }
 
-void PlotSurface::set_line_width(int w) {
-    line_width_ = std::clamp(w, 1, 255);
-}
+void PlotSurface::set_line_width(int w) { line_width_ = std::clamp(w, 1, 255); }
 
 void PlotSurface::set_line_style(int s) {
     line_style_ = (s == 1) ? LineStyle::Dashed : (s == 2) ? LineStyle::Dotted : LineStyle::Solid;

@@ -42,8 +42,8 @@ bool write_pdf(const ExportRequest& r, QIODevice& out) {
     QPdfWriter pdf(&out);
     pdf.setResolution(96);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(r.size.width() * 72.0 / 96.0, r.size.height() * 72.0 / 96.0),
-                              QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageSize(QPageSize(QSizeF(r.size.width() * 72.0 / 96.0, r.size.height() * 72.0 / 96.0), QPageSize::Point,
+                              QString(), QPageSize::ExactMatch));
     pdf.setTitle(picture_title());
     pdf.setCreator(QStringLiteral("diathlasi"));
     QPainter painter;
@@ -96,7 +96,8 @@ const std::vector<ExportFormat>& export_formats() {
         {QStringLiteral("png"), QT_TRANSLATE_NOOP("diathlasi::ExportFormats", "Εικόνα PNG"), write_png},
         {QStringLiteral("svg"), QT_TRANSLATE_NOOP("diathlasi::ExportFormats", "Διανυσματική εικόνα SVG"), write_svg},
         {QStringLiteral("pdf"), QT_TRANSLATE_NOOP("diathlasi::ExportFormats", "Έγγραφο PDF"), write_pdf},
-        {QStringLiteral("json"), QT_TRANSLATE_NOOP("diathlasi::ExportFormats", "Δεδομένα της εικόνας JSON"), write_json},
+        {QStringLiteral("json"), QT_TRANSLATE_NOOP("diathlasi::ExportFormats", "Δεδομένα της εικόνας JSON"),
+         write_json},
     };
     return formats;
 }

@@ -9,8 +9,7 @@
 
 namespace diathlasi {
 
-QImage render_picture_image(const Picture& picture, QSize size, double device_pixel_ratio,
-                            const RenderStyle& style) {
+QImage render_picture_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style) {
     QImage image(size * device_pixel_ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(device_pixel_ratio);
     QPainter painter(&image);
@@ -31,10 +30,11 @@ ExportResult export_picture(const Picture& picture, const QString& file_name, QS
                             const RenderStyle& style, std::string_view json_extra) {
     const ExportFormat* format = export_format_for(file_name);
     if (!format)
-        return failed(file_name,
-                      QCoreApplication::translate("diathlasi::PictureExport", "άγνωστος τύπος αρχείου (επιτρέπονται %1)")
-                          .arg(export_extension_list(QCoreApplication::translate(
-                              "diathlasi::PictureExport", ", ", "before the last of the allowed extensions"))));
+        return failed(
+            file_name,
+            QCoreApplication::translate("diathlasi::PictureExport", "άγνωστος τύπος αρχείου (επιτρέπονται %1)")
+                .arg(export_extension_list(QCoreApplication::translate("diathlasi::PictureExport", ", ",
+                                                                       "before the last of the allowed extensions"))));
     if (size.isEmpty())
         return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport", "μηδενικό μέγεθος εικόνας"));
 

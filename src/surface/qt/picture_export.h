@@ -16,8 +16,7 @@ class QImage;
 namespace diathlasi {
 
 // The picture as an image of `size` logical pixels at `device_pixel_ratio`.
-QImage render_picture_image(const Picture& picture, QSize size, double device_pixel_ratio,
-                            const RenderStyle& style);
+QImage render_picture_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style);
 
 struct ExportResult {
     bool ok = false;

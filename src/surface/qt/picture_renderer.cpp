@@ -183,7 +183,8 @@ public:
     // anyway, less a pixel's margin: the box overwrites whatever lies there.
     void fill_background(const Picture& picture, LayerSet shown) {
         const std::vector<DrawOp>& ops = picture.ops();
-        const auto first = std::find_if(ops.begin(), ops.end(), [shown](const DrawOp& op) { return shown.contains(op.layer); });
+        const auto first = std::find_if(ops.begin(), ops.end(),
+                                        [shown](const DrawOp& op) { return shown.contains(op.layer); });
         QRectF box;
         if (first != ops.end() && painter_.opacity() == 1 &&
             painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
@@ -388,14 +389,14 @@ private:
     DrawOp last_dot_;                // the dot drawn just before, with nothing since
     double last_dot_size_ = 0;       // its size as painted
     bool has_last_dot_ = false;
-    bool dot_settled_ = false;       // its last repeat changed no pixel
+    bool dot_settled_ = false;  // its last repeat changed no pixel
     std::vector<QRgb> saved_;
 };
 
 }  // namespace
 
-void render_picture(QPainter& painter, const Picture& picture, const QRectF& target,
-                    const RenderStyle& style, LayerSet shown) {
+void render_picture(QPainter& painter, const Picture& picture, const QRectF& target, const RenderStyle& style,
+                    LayerSet shown) {
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     OpPainter op_painter(painter, target, style);
@@ -413,8 +414,8 @@ void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t f
     painter.restore();
 }
 
-QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target,
-                           const RenderStyle& style, LayerSet shown) {
+QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
+                           LayerSet shown) {
     const Mapping map(picture, target);
     // As OpPainter lets operations through: with its margin for pens beyond
     // the target, which the clip then cuts off.
@@ -433,7 +434,8 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
         if (cells.isEmpty()) return;
         for (int row = cells.top() / kTile; row <= cells.bottom() / kTile; ++row)
             for (int column = cells.left() / kTile; column <= cells.right() / kTile; ++column)
-                marked[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)] = 1;
+                marked[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                       static_cast<std::size_t>(column)] = 1;
     };
     const std::vector<DrawOp>& ops = picture.ops();
     for (std::size_t n = first; n < ops.size(); ++n) {

@@ -50,8 +50,8 @@ RenderStyle default_render_style();
 // in `shown` on it, mapping the picture's scale onto the rectangle. Whatever
 // lies outside is clipped. The pixels are those of rendering
 // picture_of_layers(picture, shown).
-void render_picture(QPainter& painter, const Picture& picture, const QRectF& target,
-                    const RenderStyle& style, LayerSet shown = LayerSet::all());
+void render_picture(QPainter& painter, const Picture& picture, const QRectF& target, const RenderStyle& style,
+                    LayerSet shown = LayerSet::all());
 
 // Draws the operations from `first` on over what `target` already shows,
 // exactly as render_picture draws them: render_picture of a picture equals
@@ -63,7 +63,7 @@ void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t f
 // layers in `shown`) can change, in the target's coordinates, rounded out to
 // tiles of 64 units; empty when they draw nothing there. A ray across the
 // plot gives a staircase of tiles rather than its whole bounding box.
-QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target,
-                           const RenderStyle& style, LayerSet shown = LayerSet::all());
+QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
+                           LayerSet shown = LayerSet::all());
 
 }  // namespace diathlasi

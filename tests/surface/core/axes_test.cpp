@@ -16,8 +16,8 @@ TEST(Axes, RoundTickSteps) {
         int ticks;
         double step;
     };
-    const Case cases[] = {{200, 8, 50}, {200, 10, 20}, {10, 8, 2}, {1000, 10, 100}, {1, 4, 0.5},
-                          {7.5, 5, 2}, {0, 5, 1},    {-200, 10, 20}};
+    const Case cases[] = {{200, 8, 50}, {200, 10, 20}, {10, 8, 2}, {1000, 10, 100},
+                          {1, 4, 0.5},  {7.5, 5, 2},   {0, 5, 1},  {-200, 10, 20}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(round_tick_step(c.span, c.ticks), c.step) << c.span;
 }
 

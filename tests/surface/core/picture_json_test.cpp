@@ -93,18 +93,24 @@ void draw_one_of_each(PlotSurface& s) {
 TEST(PictureJson, TheTextOfEveryKindOfOperation) {
     PlotSurface s;
     draw_one_of_each(s);
-    EXPECT_EQ(picture_to_json(s.picture()),
-              "{\"scale\": {\"left\": -100, \"top\": 50, \"right\": 100, \"bottom\": -150}, \"operations\": [\n"
-              "  {\"op\": \"point\", \"layer\": \"medium\", \"x\": -50, \"y\": -50.100002, \"color\": [255, 0, 0], \"width\": 5},\n"
-              "  {\"op\": \"line\", \"layer\": \"medium\", \"x1\": 0, \"y1\": 0, \"x2\": 1, \"y2\": 2, \"color\": null, \"width\": 1, "
-              "\"style\": 2},\n"
-              "  {\"op\": \"line\", \"layer\": \"medium\", \"x1\": 0.1, \"y1\": -1e-07, \"x2\": 1e+30, \"y2\": 2, \"color\": [0, 100, 255], "
-              "\"width\": 1, \"style\": 1},\n"
-              "  {\"op\": \"box\", \"layer\": \"medium\", \"x1\": -2000, \"y1\": 0, \"x2\": 2000, \"y2\": -3000, \"color\": [140, 195, 120]},\n"
-              "  {\"op\": \"text\", \"layer\": \"medium\", \"x\": -100, \"y\": 50, \"text\": \"a \\\"quoted\\\"\\\\ \\n\\t\\u0001 γωνία\", "
-              "\"size\": null},\n"
-              "  {\"op\": \"text\", \"layer\": \"medium\", \"x\": -100, \"y\": 50, \"text\": \"γωνία = -30\", \"size\": 14}\n"
-              "]}\n");
+    EXPECT_EQ(
+        picture_to_json(s.picture()),
+        "{\"scale\": {\"left\": -100, \"top\": 50, \"right\": 100, \"bottom\": -150}, \"operations\": [\n"
+        "  {\"op\": \"point\", \"layer\": \"medium\", \"x\": -50, \"y\": -50.100002, \"color\": [255, 0, 0], "
+        "\"width\": 5},\n"
+        "  {\"op\": \"line\", \"layer\": \"medium\", \"x1\": 0, \"y1\": 0, \"x2\": 1, \"y2\": 2, \"color\": null, "
+        "\"width\": 1, "
+        "\"style\": 2},\n"
+        "  {\"op\": \"line\", \"layer\": \"medium\", \"x1\": 0.1, \"y1\": -1e-07, \"x2\": 1e+30, \"y2\": 2, \"color\": "
+        "[0, 100, 255], "
+        "\"width\": 1, \"style\": 1},\n"
+        "  {\"op\": \"box\", \"layer\": \"medium\", \"x1\": -2000, \"y1\": 0, \"x2\": 2000, \"y2\": -3000, \"color\": "
+        "[140, 195, 120]},\n"
+        "  {\"op\": \"text\", \"layer\": \"medium\", \"x\": -100, \"y\": 50, \"text\": \"a \\\"quoted\\\"\\\\ "
+        "\\n\\t\\u0001 γωνία\", "
+        "\"size\": null},\n"
+        "  {\"op\": \"text\", \"layer\": \"medium\", \"x\": -100, \"y\": 50, \"text\": \"γωνία = -30\", \"size\": 14}\n"
+        "]}\n");
     EXPECT_EQ(picture_to_json(PlotSurface().picture()),
               "{\"scale\": {\"left\": 0, \"top\": 0, \"right\": 1, \"bottom\": 1}, \"operations\": []}\n");
 }

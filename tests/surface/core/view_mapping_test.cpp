@@ -18,8 +18,8 @@ TEST(ViewMapping, ExtendsTheViewToTheRightOrDownwardUntilUnitsAreEqual) {
     };
     const Case cases[] = {
         {1344, 1080, -100 + 200 * 1344.0 / 1080, -150},  // wide: more units across
-        {1000, 1000, 100, -150},                          // square: as asked
-        {800, 1000, 100, 50 - 200 * 1000.0 / 800},        // tall: more units down
+        {1000, 1000, 100, -150},                         // square: as asked
+        {800, 1000, 100, 50 - 200 * 1000.0 / 800},       // tall: more units down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);

@@ -187,8 +187,9 @@ TEST(ExportFormats, OneTableNamesTheFormatsForEveryUse) {
         const char* name;
         const char* extension;  // null: none
     } cases[] = {
-        {"fig.png", "png"}, {"/tmp/a.b/FIG.SVG", "svg"}, {"x.Pdf", "pdf"}, {"data.json", "json"},
-        {"fig.gif", nullptr}, {"fig", nullptr}, {"folder.png/fig", nullptr}, {"fig.png.txt", nullptr},
+        {"fig.png", "png"},          {"/tmp/a.b/FIG.SVG", "svg"}, {"x.Pdf", "pdf"},
+        {"data.json", "json"},       {"fig.gif", nullptr},        {"fig", nullptr},
+        {"folder.png/fig", nullptr}, {"fig.png.txt", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

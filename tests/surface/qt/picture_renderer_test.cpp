@@ -9,10 +9,10 @@
 #include <sstream>
 #include <vector>
 
-#include "surface/qt/picture_export.h"
-#include "surface/qt/picture_renderer.h"
 #include "model/wave_model.h"
 #include "surface/core/scripted_dialogs.h"
+#include "surface/qt/picture_export.h"
+#include "surface/qt/picture_renderer.h"
 #include "ui/headless.h"
 
 namespace diathlasi {
@@ -263,8 +263,8 @@ TEST(PictureRenderer, TheRegionOfAddedOperationsHoldsEveryPixelTheyChange) {
     const Picture& rezoomed = lesson().picture();
     const Picture& rays = rays_lesson().picture();
     std::size_t corner_box = rays.size();
-    while (corner_box > 0 && !(rays.ops()[corner_box - 1].kind == OpKind::Box &&
-                               rays.ops()[corner_box - 1].layer == Layer::Labels))
+    while (corner_box > 0 &&
+           !(rays.ops()[corner_box - 1].kind == OpKind::Box && rays.ops()[corner_box - 1].layer == Layer::Labels))
         --corner_box;
     ASSERT_GT(corner_box, 0u);
     --corner_box;
@@ -294,8 +294,8 @@ TEST(PictureRenderer, TheRegionOfAddedOperationsHoldsEveryPixelTheyChange) {
                     EXPECT_GT(changed, 0) << c.what << ", ratio " << dpr;
                 }
     // Nothing added, nothing to repaint.
-    EXPECT_TRUE(picture_ops_region(rays, rays.size(), QRectF(QPointF(0, 0), QSizeF(kSize)), default_render_style())
-                    .isEmpty());
+    EXPECT_TRUE(
+        picture_ops_region(rays, rays.size(), QRectF(QPointF(0, 0), QSizeF(kSize)), default_render_style()).isEmpty());
 }
 
 }  // namespace

@@ -14,14 +14,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "../../ui/window_fixture.h"
 #include "model/wave_model.h"
 #include "surface/qt/picture_export.h"
 #include "surface/qt/plot_widget.h"
-#include "../../ui/window_fixture.h"
 
 namespace diathlasi {
 namespace {
-
 
 class PlotCacheTest : public ::testing::Test {
 protected:
@@ -164,11 +163,9 @@ TEST_F(PlotCacheTest, SeveralLayersHiddenAtOnce) {
     EXPECT_EQ(shown(), rendered(LayerSet::none().with(Layer::Fronts).with(Layer::Rays)));
     plot->set_layer_visible(Layer::Fronts, false);
     plot->set_layer_visible(Layer::Rays, false);
-    EXPECT_EQ(plot->shown_layers(), LayerSet::all()
-                                        .without(Layer::Medium)
-                                        .without(Layer::Labels)
-                                        .without(Layer::Fronts)
-                                        .without(Layer::Rays));
+    EXPECT_EQ(
+        plot->shown_layers(),
+        LayerSet::all().without(Layer::Medium).without(Layer::Labels).without(Layer::Fronts).without(Layer::Rays));
     // Nothing but the background.
     QImage white(shown().size(), QImage::Format_RGB32);
     white.fill(Qt::white);
@@ -224,8 +221,8 @@ TEST(PlotOnScreen, TheWindowShowsWhatRenderPictureDrawsAfterEveryChange) {
     model.attach(&plot->surface(), &dialogs);
     window.show();
     const auto expected = [&] {
-        return render_picture_image(picture_of_layers(plot->surface().picture(), plot->shown_layers()),
-                                    plot->size(), plot->devicePixelRatioF(), default_render_style())
+        return render_picture_image(picture_of_layers(plot->surface().picture(), plot->shown_layers()), plot->size(),
+                                    plot->devicePixelRatioF(), default_render_style())
             .convertToFormat(QImage::Format_RGB32);
     };
     const auto settle = [] {

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QJsonDocument>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,9 +16,9 @@
 #include <map>
 #include <sstream>
 
+#include "../../ui/window_fixture.h"
 #include "surface/qt/plot_widget.h"
 #include "ui/headless.h"
-#include "../../ui/window_fixture.h"
 
 namespace diathlasi {
 namespace {

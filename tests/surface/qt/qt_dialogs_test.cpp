@@ -8,14 +8,13 @@
 #include <QTimer>
 #include <functional>
 
-#include "surface/qt/qt_dialogs.h"
 #include "../../ui/window_fixture.h"
+#include "surface/qt/qt_dialogs.h"
 
 namespace diathlasi {
 namespace {
 
 using ui_testing::when_open;
-
 
 TEST(QtDialogs, PromptShowsTheDefaultAndReturnsTheReplyOrNothingOnCancel) {
     QWidget parent;
