@@ -1,13 +1,13 @@
 #include "model/physics.h"
 
+#include "model/constants.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace diathlasi::physics {
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 double radians(double degrees) { return (degrees * kPi) / 180; }
 
