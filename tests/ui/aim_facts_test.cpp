@@ -248,7 +248,10 @@ TEST(AimByDrag, EscapeOrTheRightButtonCallsItOff) {
 }
 
 TEST(AimByDrag, AFingerOnATouchScreenAimsToo) {
-    QPointingDevice* screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    // The test owns the device it makes: it goes when the test ends.
+    const std::unique_ptr<QPointingDevice> screen_device(
+        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+    QPointingDevice* screen = screen_device.get();
     Lesson lesson;
     const QPoint to = lesson.toward(-35);
     const QPoint from = to + QPoint(-25, 25);
