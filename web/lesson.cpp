@@ -5,9 +5,9 @@
 
 #include "model/angle_reply.h"
 #include "model/constants.h"
+#include "model/lesson_ray_facts.h"
 #include "model/overlays.h"
 #include "model/physics.h"
-#include "surface/core/number_text.h"
 #include "surface/core/view_mapping.h"
 
 namespace diathlasi::web {
@@ -147,37 +147,10 @@ Picture Lesson::travel_time_picture(double width, double height) const {
     return plot.picture();
 }
 
-namespace {
-
-void put_optional(std::string& out, const char* name, const std::optional<double>& v) {
-    out += ", \"";
-    out += name;
-    out += "\": ";
-    if (v && std::isfinite(*v))
-        append_shortest(out, *v);
-    else
-        out += "null";
-}
-
-}  // namespace
-
 std::string Lesson::ray_facts_json() const {
-    const SimulationState& st = model_.state();
-    std::string out = "[";
-    for (std::size_t n = 0; n < rays_.size(); ++n) {
-        const physics::RayFacts f = physics::ray_facts(st.gradient, st.source_x, st.source_y, rays_[n]);
-        out += n ? ",\n" : "\n";
-        out += "{\"angle\": ";
-        append_shortest(out, f.angle);
-        put_optional(out, "exit_x", f.exit_x);
-        put_optional(out, "exit_distance", f.exit_distance);
-        put_optional(out, "deepest_y", f.deepest_y);
-        put_optional(out, "travel_time", f.travel_time);
-        put_optional(out, "p", f.p);
-        out += '}';
-    }
-    out += "\n]";
-    return out;
+    std::vector<physics::RayFacts> facts;
+    for (const double degrees : rays_) facts.push_back(lesson_ray_fact(model_.state(), degrees));
+    return ray_facts_json_array(facts);
 }
 
 }  // namespace diathlasi::web

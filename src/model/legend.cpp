@@ -145,18 +145,10 @@ Picture legend_for_picture(const Picture& lesson, double width, double height, c
     const double top = height - kLegendMarginPx - size.height;
     // A key larger than this leaves too little of the plot to explain.
     const bool fits = size.width <= 0.6 * width && size.height <= 0.6 * height;
-    if (lesson.empty() || !fits) {
-        Picture none;
-        none.set_frame_of(lesson);
-        return none;
-    }
-    PlotSurface plot;
-    const Scale& s = lesson.scale();
-    plot.set_scale(s.left, s.top, s.right(), s.bottom());
-    draw_legend(plot, ViewMapping::of(lesson, width, height), left, top, texts, settings_line);
-    Picture legend = plot.picture();
-    legend.set_frame_of(lesson);
-    return legend;
+    if (lesson.empty() || !fits) return overlay_for(lesson);
+    return overlay_for(lesson, [&](PlotSurface& plot) {
+        draw_legend(plot, ViewMapping::of(lesson, width, height), left, top, texts, settings_line);
+    });
 }
 
 }  // namespace diathlasi

@@ -43,7 +43,11 @@ void put_field(std::string& out, const char* name, std::optional<double> v, bool
 }  // namespace
 
 std::string ray_facts_json_member(const std::vector<physics::RayFacts>& facts) {
-    std::string out = "\"ray_facts\": [";
+    return "\"ray_facts\": " + ray_facts_json_array(facts);
+}
+
+std::string ray_facts_json_array(const std::vector<physics::RayFacts>& facts) {
+    std::string out = "[";
     bool first = true;
     for (const physics::RayFacts& f : facts) {
         out += first ? "\n  {" : ",\n  {";

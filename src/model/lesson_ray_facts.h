@@ -26,5 +26,7 @@ std::vector<physics::RayFacts> lesson_ray_facts(const SimulationState& state);
 // the same value; null where the ray has no such figure (it does not come
 // back, or goes down for good).
 std::string ray_facts_json_member(const std::vector<physics::RayFacts>& facts);
+// The list alone, as the member holds it.
+std::string ray_facts_json_array(const std::vector<physics::RayFacts>& facts);
 
 }  // namespace diathlasi

@@ -67,8 +67,7 @@ std::string handout_settings_line(const Settings& settings, const std::vector<do
 
 Picture handout_picture(const Picture& lesson, QSize size, const std::string& settings_line, HandoutParts parts) {
     const double w = size.width(), h = size.height();
-    Picture none;
-    none.set_frame_of(lesson);
+    const Picture none = overlay_for(lesson);
     return compose_picture(lesson, parts.axes ? axes_for_picture(lesson, w, h, translated_axes_texts()) : none,
                            parts.legend ? legend_for_picture(lesson, w, h, translated_legend_texts(), settings_line)
                                         : none);

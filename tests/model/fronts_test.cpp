@@ -398,8 +398,11 @@ TEST_P(Redraw, ShowsTheLessonSoFarAtTheNewScale) {
         return op.layer == Layer::Fronts || (op.layer == Layer::Labels && op.step != kNoStep);
     };
     expect_same_ops(lesson, ops_where(lesson, fronts), pic, ops_where(pic, fronts), "fronts");
-    for (const DrawOp& op : ops_where(pic, fronts))
-        if (op.kind == OpKind::Line) ASSERT_EQ(op.style, LineStyle::Solid);
+    for (const DrawOp& op : ops_where(pic, fronts)) {
+        if (op.kind == OpKind::Line) {
+            ASSERT_EQ(op.style, LineStyle::Solid);
+        }
+    }
     const auto rays = [](const DrawOp& op) { return op.layer == Layer::Rays; };
     expect_same_ops(lesson, ops_where(lesson, rays), pic, ops_where(pic, rays), "rays");
     const auto directions = [](const DrawOp& op) {

@@ -71,7 +71,9 @@ TEST(Legend, ALongSettingsLineIsCutAtItsSeparatorsToTheKeysWidth) {
     float last_y = 0;
     for (const DrawOp& op : plot.picture().ops()) {
         if (op.kind != OpKind::Text || ++rows <= 9) continue;
-        if (!settings.empty()) EXPECT_GT(op.y1, last_y);
+        if (!settings.empty()) {
+            EXPECT_GT(op.y1, last_y);
+        }
         last_y = op.y1;
         settings.push_back(plot.picture().text_of(op));
     }

@@ -339,7 +339,7 @@ TEST_F(HandoutWindowTest, AxesOnThePlotFollowTheZoomAndHideWithTheirLayer) {
     EXPECT_GE(deepest(at60), 2.5 * deepest(at20));
 
     // What the plot shows is what its picture with the scales renders.
-    const RenderStyle style{Qt::white, ui.plot->palette().color(QPalette::WindowText), ui.plot->font()};
+    const RenderStyle style = ui.plot->render_style();
     const QImage with_axes = grab_plot();
     EXPECT_EQ(with_axes,
               render_picture_image(ui.plot->shown_picture(), ui.plot->size(), ui.plot->devicePixelRatioF(), style)
@@ -359,7 +359,7 @@ TEST_F(HandoutWindowTest, ANewRayIsDrawnOverTheAxesAsTheWholePictureWould) {
     dialogs.reply("50");
     ui.new_angle_button->click();
     QApplication::processEvents();
-    const RenderStyle style{Qt::white, ui.plot->palette().color(QPalette::WindowText), ui.plot->font()};
+    const RenderStyle style = ui.plot->render_style();
     EXPECT_EQ(grab_plot(),
               render_picture_image(ui.plot->shown_picture(), ui.plot->size(), ui.plot->devicePixelRatioF(), style)
                   .convertToFormat(QImage::Format_RGB32));

@@ -86,18 +86,9 @@ void draw_axes(PlotSurface& plot, const ViewMapping& view, const AxesTexts& text
 }
 
 Picture axes_for_picture(const Picture& lesson, double width, double height, const AxesTexts& texts) {
-    if (lesson.empty() || !lesson.equal_units() || !(width > 0) || !(height > 0)) {
-        Picture none;
-        none.set_frame_of(lesson);
-        return none;
-    }
-    PlotSurface plot;
-    const Scale& s = lesson.scale();
-    plot.set_scale(s.left, s.top, s.right(), s.bottom());
-    draw_axes(plot, ViewMapping::of(lesson, width, height), texts);
-    Picture axes = plot.picture();
-    axes.set_frame_of(lesson);
-    return axes;
+    if (lesson.empty() || !lesson.equal_units() || !(width > 0) || !(height > 0)) return overlay_for(lesson);
+    return overlay_for(lesson,
+                       [&](PlotSurface& plot) { draw_axes(plot, ViewMapping::of(lesson, width, height), texts); });
 }
 
 }  // namespace diathlasi

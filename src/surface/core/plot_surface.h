@@ -107,4 +107,22 @@ private:
     float x_, y_;
 };
 
+// A picture to lay over `lesson` (see compose_picture): what `draw` puts on
+// a surface at the lesson's scale, framed as the lesson is (its scale and its
+// rule of units). Without `draw`, an empty one: nothing to lay over it.
+template <typename Draw>
+Picture overlay_for(const Picture& lesson, Draw draw) {
+    PlotSurface plot;
+    const Scale& s = lesson.scale();
+    plot.set_scale(s.left, s.top, s.right(), s.bottom());
+    draw(plot);
+    Picture overlay = plot.picture();
+    overlay.set_frame_of(lesson);
+    return overlay;
+}
+
+inline Picture overlay_for(const Picture& lesson) {
+    return overlay_for(lesson, [](PlotSurface&) {});
+}
+
 }  // namespace diathlasi
