@@ -114,11 +114,11 @@ bool erases_corner_label(const DrawOp& op) {
     return op.kind == OpKind::Box && op.layer == Layer::Labels && op.step == kNoStep;
 }
 
+// Where a text operation's words land, at the size they are painted.
 QRectF text_rect(const Picture& picture, const DrawOp& op, const QPointF& p, const RenderStyle& style) {
-    QFont font = style.font;
-    if (op.font_size > 0) font.setPointSizeF(op.font_size);
-    return QFontMetricsF(font).boundingRect(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
-                                            QString::fromStdString(picture.text_of(op)));
+    return QFontMetricsF(text_font(style, op))
+        .boundingRect(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
+                      QString::fromStdString(picture.text_of(op)));
 }
 
 // The corner label before the box at `box`, where it was drawn; empty when
@@ -468,11 +468,9 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
             case OpKind::Text: {
                 const QPointF p = map(op.x1, op.y1);
                 if (!finite(p)) break;
-                const QFontMetricsF metrics(text_font(style, op));
-                const QRectF text = metrics.boundingRect(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
-                                                         QString::fromStdString(picture.text_of(op)));
+                const QRectF text = text_rect(picture, op, p, style);
                 // Glyphs may reach beyond their advance (italics, accents).
-                const double reach = metrics.height() / 2 + 2;
+                const double reach = QFontMetricsF(text_font(style, op)).height() / 2 + 2;
                 add(text.adjusted(-reach, -reach, reach, reach));
                 break;
             }

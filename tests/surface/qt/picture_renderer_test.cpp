@@ -314,20 +314,26 @@ TEST(PictureRenderer, TheCornerBoxErasesTheWholeOfALongerLabelBeforeIt) {
     dialogs.reply("1e300");  // "γωνία = " and 301 digits, across the whole width
     model.ask_launch_angle(settings);
     const QSize size(1000, 800);
-    const QImage long_label = render_picture_image(plot.picture(), size, 1.0, default_render_style());
+    const Picture with_long_label = plot.picture();
     dialogs.reply("5");
     model.ask_launch_angle(settings);
-    const QImage after = render_picture_image(plot.picture(), size, 1.0, default_render_style());
-    // The top rows right of the short label "γωνία = 5": the digits were
-    // there, and only the white of the band above the surface is left.
-    int dark_before = 0, dark_after = 0;
-    for (int y = 2; y < 16; ++y)
-        for (int x = 200; x < size.width(); ++x) {
-            dark_before += qGray(long_label.pixel(x, y)) < 128;
-            dark_after += qGray(after.pixel(x, y)) < 128;
-        }
-    EXPECT_GT(dark_before, 100);
-    EXPECT_EQ(dark_after, 0);
+    // As painted normally and in presentation mode, where the labels are larger.
+    RenderStyle presentation = default_render_style();
+    presentation.marks = MarkScale::presentation();
+    for (const RenderStyle& style : {default_render_style(), presentation}) {
+        const QImage long_label = render_picture_image(with_long_label, size, 1.0, style);
+        const QImage after = render_picture_image(plot.picture(), size, 1.0, style);
+        // The top rows right of the short label "γωνία = 5": the digits were
+        // there, and only the white of the band above the surface is left.
+        int dark_before = 0, dark_after = 0;
+        for (int y = 2; y < 30; ++y)
+            for (int x = 300; x < size.width(); ++x) {
+                dark_before += qGray(long_label.pixel(x, y)) < 128;
+                dark_after += qGray(after.pixel(x, y)) < 128;
+            }
+        EXPECT_GT(dark_before, 100);
+        EXPECT_EQ(dark_after, 0);
+    }
     model.attach(nullptr, nullptr);
 }
 
