@@ -182,10 +182,10 @@ void layer_toggle(benchmark::State& state) {
     bool hidden = false;
     for (auto _ : state) {
         hidden = !hidden;
-        lesson->window->pictura->set_layer_visible(Layer::Fronts, !hidden);
+        lesson->plot->set_layer_visible(Layer::Fronts, !hidden);
         check_repainted(state);
     }
-    lesson->window->pictura->set_layer_visible(Layer::Fronts, true);
+    lesson->plot->set_layer_visible(Layer::Fronts, true);
     lesson->repainted();
     plot_size_counters(state, paints);
 }

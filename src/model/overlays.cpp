@@ -96,7 +96,7 @@ void draw_medium_layers(PlotSurface& plot, double k, double thickness, double le
 }
 
 void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const std::vector<double>& angles_degrees,
-                       double thickness, double reach, double depth) {
+                       double thickness, double reach, double depth, double min_step) {
     if (!(thickness > 0)) return;
     KeepState keep(plot);
     plot.set_layer(Layer::LayeredRays);
@@ -105,8 +105,13 @@ void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const 
     thickness = std::max(thickness, kThinnestLayer);
     for (const double angle : angles_degrees) {
         const physics::LayeredRay ray = physics::trace_layered_ray(k, xs, ys, angle, thickness, reach, depth);
-        for (std::size_t i = 1; i < ray.x.size(); ++i)
-            plot.draw_line(ray.x[i - 1], ray.y[i - 1], ray.x[i], ray.y[i], kLayeredRayColor);
+        std::size_t from = 0;
+        for (std::size_t i = 1; i < ray.x.size(); ++i) {
+            const bool last = i + 1 == ray.x.size();
+            if (!last && std::hypot(ray.x[i] - ray.x[from], ray.y[i] - ray.y[from]) < min_step) continue;
+            plot.draw_line(ray.x[from], ray.y[from], ray.x[i], ray.y[i], kLayeredRayColor);
+            from = i;
+        }
     }
 }
 

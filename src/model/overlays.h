@@ -24,9 +24,12 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
 void draw_medium_layers(PlotSurface& plot, double k, double thickness, double left, double right, double bottom);
 
 // Each ray traced through those layers, as a polyline beside its smooth arc.
-// `reach` and `depth` bound the tracing box around the source.
+// `reach` and `depth` bound the tracing box around the source. Corners closer
+// than `min_step` to the last one drawn are passed over (the polyline of the
+// finest layers has far more of them than a screen has pixels); the first
+// and the last are always drawn.
 void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const std::vector<double>& angles_degrees,
-                       double thickness, double reach, double depth);
+                       double thickness, double reach, double depth, double min_step = 0);
 
 // Layers thinner than this add nothing a screen can show.
 inline constexpr double kThinnestLayer = 0.01;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/lesson_overlays.h"
+
 namespace diathlasi {
 
 // The interface's languages: Greek, the one the program is written in, and
@@ -35,6 +37,8 @@ struct UsageError {
         BadSize,            // `value` of --size
         UnknownLanguage,    // `value` of --lang
         OnlyWithExport,     // `option` means something only with --export
+        BadLayerThickness,  // `value` of --layers
+        UnknownTravelTimesType,  // `value`: a --travel-times name neither .csv nor a picture
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -57,6 +61,12 @@ struct CommandLine {
     // told in the language asked for.
     std::optional<Language> language;
     std::optional<UsageError> error;  // nothing when the line is sound
+    // Overlays of the exported picture (--layers, --exact-fronts), the faint
+    // lesson under it (--previous-gradient) and the travel-time curve
+    // written on its own (--travel-times), with or without --export.
+    LessonOverlays overlays{std::nullopt, false, false};
+    std::optional<int> previous_gradient;
+    std::optional<std::string> travel_times_file;
 };
 
 // How many --angle options one line may hold: more than any lesson needs,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/settings.h"
+#include "model/simulation_state.h"
 #include "surface/core/plot_surface.h"
 #include "ui/command_line.h"
 
@@ -21,10 +22,11 @@ struct HeadlessLesson {
 };
 
 // Runs the lesson on `surface` with a model of its own; the model's notices
-// go to `notices`, a line each.
-void run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices);
+// go to `notices`, a line each. Returns the state the lesson left.
+SimulationState run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices);
 
-// --export: runs the lesson and writes the file. Needs a QGuiApplication.
+// --export and --travel-times: runs the lesson and writes the files, the
+// picture with the overlays asked for. Needs a QGuiApplication.
 // Returns the exit status: 0 written, 1 not written (message on `err`).
 int run_export(const CommandLine& cl, std::ostream& err);
 

@@ -17,6 +17,7 @@
 #include "surface/qt/plot_widget.h"
 #include "ui/form_geometry.h"
 #include "ui/labels.h"
+#include "ui/overlay_panel.h"
 #include "ui/translated_texts.h"
 #include "ui/wrap_button.h"
 
@@ -191,6 +192,11 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     side_panel_->viewport()->setAutoFillBackground(false);
     replay_ = new FrontReplay(plot_);
     replay_->setObjectName(QStringLiteral("replay"));
+    // The exact physics beside the picture: its controls, then the
+    // travel-time curve, below whatever the panel holds before them.
+    auto* overlays = new OverlayPanel(model_, *plot_, this);
+    add_to_side_panel(overlays);
+    add_to_side_panel(overlays->travel_time_plot());
 
     // Keyboard use: the settings first, then the buttons. Arrows and Page
     // Up/Down move a focused scroll bar the way its thumb moves; Enter

@@ -58,6 +58,17 @@ public:
     QAction* save_action() const { return save_action_; }
     QAction* copy_action() const { return copy_action_; }
 
+    // Overlays drawn for this view beside the model's picture, as
+    // compose_picture puts them: `under` over the medium and under the
+    // lesson's marks, `over` on top. They are shown, saved and copied with
+    // it; the model's picture stays as the model drew it.
+    void set_overlays(Picture under, Picture over);
+
+signals:
+    // The model has drawn: emitted once after a drawing handler returns,
+    // before the plot is brought up to date. Overlays are set from here.
+    void picture_drawn();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -71,6 +82,7 @@ private:
         qreal device_pixel_ratio = 1;
         LayerSet layers = LayerSet::all();
         std::optional<int> replay_limit;
+        std::uint64_t overlays = 0;  // how many times they were set
         friend bool operator==(const Shown&, const Shown&) = default;
     };
 
@@ -96,6 +108,9 @@ private:
     bool sync_pending_ = false;
     QAction* save_action_ = nullptr;
     QAction* copy_action_ = nullptr;
+    Picture overlay_under_, overlay_over_;
+    std::uint64_t overlays_set_ = 0;
+    std::size_t cached_over_ops_ = 0;  // operations of overlay_over_ already on the image
 };
 
 }  // namespace diathlasi
