@@ -305,10 +305,6 @@ N (-10 to 30), as after a change of the gradient</translation>
         <translation>The medium as horizontal layers of constant speed, as in the introduction, and every ray through them by Snell&apos;s law (orange polyline)</translation>
     </message>
     <message>
-        <source>Πάχος των στρωμάτων: προς τα δεξιά λεπταίνουν</source>
-        <translation>Thickness of the layers: thinner to the right</translation>
-    </message>
-    <message>
         <source>Ακριβή μέτωπα</source>
         <translation>Exact fronts</translation>
     </message>
@@ -334,8 +330,11 @@ N (-10 to 30), as after a change of the gradient</translation>
     </message>
     <message>
         <source>πάχος %1</source>
-        <extracomment>The thickness of the thin layers, in the plot&apos;s units.</extracomment>
         <translation>thickness %1</translation>
+    </message>
+    <message>
+        <source>Πάχος των στρωμάτων: από λίγα στρώματα σε όλο το ύψος του σχεδίου (αριστερά) ως στρώματα πάχους ενός pixel (δεξιά)</source>
+        <translation>Thickness of the layers: from a few layers over the whole height of the plot (left) to layers one pixel thick (right)</translation>
     </message>
 </context>
 <context>

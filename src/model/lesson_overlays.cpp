@@ -21,7 +21,13 @@ Rgb faint_color(Rgb c) {
 Picture previous_picture(const Picture& lesson) {
     Picture out;
     out.set_frame_of(lesson);
-    for (DrawOp op : lesson.ops()) {
+    add_to_previous_picture(lesson, 0, out);
+    return out;
+}
+
+void add_to_previous_picture(const Picture& lesson, std::size_t first, Picture& into) {
+    for (std::size_t n = first; n < lesson.size(); ++n) {
+        DrawOp op = lesson.ops()[n];
         const bool front_line = op.layer == Layer::Fronts && op.kind == OpKind::Line;
         const bool ray = op.layer == Layer::Rays && op.kind != OpKind::Text;
         if (!front_line && !ray) continue;
@@ -30,9 +36,63 @@ Picture previous_picture(const Picture& lesson) {
         op.layer = Layer::Previous;
         // A backdrop: shown whole in every frame of a replay.
         op.step = kNoStep;
-        out.add(op);
+        into.add(op);
     }
+}
+
+namespace {
+
+// The operations of a surface drawn on, into `into`.
+void take(const PlotSurface& from, Picture& into) {
+    for (const DrawOp& op : from.picture().ops()) into.add_from(from.picture(), op);
+}
+
+}  // namespace
+
+OverlayFrame overlay_frame(const SimulationState& state, const Picture& lesson, double width, double height) {
+    const ViewMapping view = ViewMapping::of(lesson, std::max(width, 1.0), std::max(height, 1.0));
+    // A little beyond what the view shows: the layers then cover the medium
+    // wherever it is seen, and a layered ray is traced until it leaves the
+    // view for good.
+    const double margin = 0.02 * (std::fabs(view.width()) + std::fabs(view.height()));
+    OverlayFrame f;
+    f.left = view.left() - margin;
+    f.right = view.right() + margin;
+    f.bottom = std::min(view.bottom(), 0.0) - margin;
+    f.reach = std::max(std::fabs(f.left - state.source_x), std::fabs(f.right - state.source_x));
+    f.half_pixel = 0.5 / view.px_per_unit();
+    return f;
+}
+
+Picture medium_layers_picture(const SimulationState& state, const Picture& lesson, const OverlayFrame& f,
+                              double thickness) {
+    Picture out;
+    out.set_frame_of(lesson);
+    PlotSurface plot;
+    plot.set_layer(Layer::MediumLayers);
+    draw_medium_layers(plot, state.gradient, thickness, f.left, f.right, f.bottom);
+    take(plot, out);
     return out;
+}
+
+Picture exact_fronts_picture(const SimulationState& state, const Picture& lesson, const std::string& step_label) {
+    Picture out;
+    out.set_frame_of(lesson);
+    PlotSurface plot;
+    draw_exact_fronts(plot, state.gradient, state.source_x, state.source_y, state.last_front, step_label);
+    take(plot, out);
+    return out;
+}
+
+void add_layered_rays(Picture& into, const SimulationState& state, const OverlayFrame& f, double thickness,
+                      std::size_t first) {
+    if (first >= state.rays_degrees.size()) return;
+    const std::vector<double> angles(state.rays_degrees.begin() + static_cast<std::ptrdiff_t>(first),
+                                     state.rays_degrees.end());
+    PlotSurface plot;
+    draw_layered_rays(plot, state.gradient, state.source_x, state.source_y, angles, thickness, f.reach, -f.bottom,
+                      f.half_pixel);
+    take(plot, into);
 }
 
 OverlayPictures draw_lesson_overlays(const LessonOverlays& on, const SimulationState& state, const Picture& lesson,
@@ -41,29 +101,12 @@ OverlayPictures draw_lesson_overlays(const LessonOverlays& on, const SimulationS
     OverlayPictures out;
     out.under.set_frame_of(lesson);
     out.over.set_frame_of(lesson);
-    const ViewMapping view = ViewMapping::of(lesson, std::max(width, 1.0), std::max(height, 1.0));
-    const double k = state.gradient;
-    const double xs = state.source_x, ys = state.source_y;
-
-    PlotSurface under, over;
-    if (on.layer_thickness) {
-        under.set_layer(Layer::MediumLayers);
-        draw_medium_layers(under, k, *on.layer_thickness, view.left(), view.right(), std::min(view.bottom(), -1.0));
-    }
-    for (const DrawOp& op : under.picture().ops()) out.under.add_from(under.picture(), op);
+    const OverlayFrame f = overlay_frame(state, lesson, width, height);
+    if (on.layer_thickness) out.under = medium_layers_picture(state, lesson, f, *on.layer_thickness);
     if (on.previous && previous)
         for (const DrawOp& op : previous->ops()) out.under.add_from(*previous, op);
-
-    if (on.exact_fronts) draw_exact_fronts(over, k, xs, ys, state.last_front, step_label);
-    if (on.layer_thickness) {
-        // The box the layered rays are traced in: well beyond what the view
-        // shows, so that a ray leaves it only where nobody looks.
-        const double span = std::fabs(view.width()) + std::fabs(view.height());
-        const double half_pixel = 0.5 / view.px_per_unit();
-        draw_layered_rays(over, k, xs, ys, state.rays_degrees, *on.layer_thickness, 2 * span,
-                          std::fabs(ys) + 2 * span, half_pixel);
-    }
-    for (const DrawOp& op : over.picture().ops()) out.over.add_from(over.picture(), op);
+    if (on.exact_fronts) out.over = exact_fronts_picture(state, lesson, step_label);
+    if (on.layer_thickness) add_layered_rays(out.over, state, f, *on.layer_thickness, 0);
     return out;
 }
 
@@ -89,11 +132,17 @@ TravelTimeData travel_time_data(const SimulationState& state, double x_from, dou
     d.exact = exact_travel_times(k, xs, ys, x_from, x_to, samples);
     const auto front = [&state](int ray, int step) { return std::pair{state.front_x(ray, step), state.front_y(ray, step)}; };
     d.march = march_surface_arrivals(front, kRays, kSteps);
-    for (const double angle : state.rays_degrees) {
-        const physics::RayFacts f = physics::ray_facts(k, xs, ys, angle);
-        if (f.exit_x && f.travel_time) d.ray_exits.push_back({*f.exit_x, *f.travel_time});
-    }
+    d.ray_exits = ray_exit_times(state);
     return d;
+}
+
+std::vector<TimePoint> ray_exit_times(const SimulationState& state) {
+    std::vector<TimePoint> out;
+    for (const double angle : state.rays_degrees) {
+        const physics::RayFacts f = physics::ray_facts(state.gradient, state.source_x, state.source_y, angle);
+        if (f.exit_x && f.travel_time) out.push_back({*f.exit_x, *f.travel_time});
+    }
+    return out;
 }
 
 }  // namespace diathlasi

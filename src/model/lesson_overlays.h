@@ -44,6 +44,10 @@ struct OverlayPictures {
 // and the texts are left out: they would only clutter the new picture.
 Picture previous_picture(const Picture& lesson);
 
+// The same for the lesson's operations from `first` on, added to `into`: a
+// picture that grows is followed without copying it again.
+void add_to_previous_picture(const Picture& lesson, std::size_t first, Picture& into);
+
 // A colour taken most of the way to white. What the lesson draws in the
 // plot's foreground colour is taken as black, a light grey once faint.
 Rgb faint_color(Rgb color);
@@ -58,6 +62,22 @@ OverlayPictures draw_lesson_overlays(const LessonOverlays& on, const SimulationS
                                      double width, double height, const Picture* previous,
                                      const std::string& step_label);
 
+// The parts draw_lesson_overlays puts together, for whoever keeps them
+// apart to draw again only what changed. The frame: how far the layers
+// reach beyond the view, the box the layered rays are traced in, and half a
+// pixel in plot units.
+struct OverlayFrame {
+    double left = 0, right = 0, bottom = 0, reach = 0, half_pixel = 0;
+    friend bool operator==(const OverlayFrame&, const OverlayFrame&) = default;
+};
+OverlayFrame overlay_frame(const SimulationState& state, const Picture& lesson, double width, double height);
+Picture medium_layers_picture(const SimulationState& state, const Picture& lesson, const OverlayFrame& frame,
+                              double thickness);
+Picture exact_fronts_picture(const SimulationState& state, const Picture& lesson, const std::string& step_label);
+// Adds the layered polylines of the lesson's rays from the `first` on.
+void add_layered_rays(Picture& into, const SimulationState& state, const OverlayFrame& frame, double thickness,
+                      std::size_t first);
+
 // Where the ray of `angle_degrees` comes back to the surface when traced
 // through layers of `thickness` (trace_layered_ray), or nothing when it
 // does not come back. Beside physics::ray_facts' exit of the smooth arc: as
@@ -70,5 +90,7 @@ struct TravelTimeData {
     double x_from = 0, x_to = 0;
 };
 TravelTimeData travel_time_data(const SimulationState& state, double x_from, double x_to, int samples = 400);
+// Where and when each of the lesson's rays comes back to the surface.
+std::vector<TimePoint> ray_exit_times(const SimulationState& state);
 
 }  // namespace diathlasi

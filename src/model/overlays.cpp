@@ -64,14 +64,12 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
             if (by > 0) bx = on_surface(ax, bx), by = 0;
             plot.draw_line(ax, ay, bx, by, kExactFrontColor);
         }
-        // The label where the front crosses the source's height to the
-        // right, as the march labels its front at the ray heading right.
-        const double dy = ys - c.y;
-        if (c.r >= std::fabs(dy)) {
-            plot.set_current_x(c.x + std::sqrt(c.r * c.r - dy * dy));
-            plot.set_current_y(ys);
-            plot.write_text(step_label + format_number(t, "0"));
-        }
+        // The label at the front's lowest point, where the march has none:
+        // the march labels its fronts on the level through the source, and
+        // the two labels of a step would write over each other there.
+        plot.set_current_x(c.x);
+        plot.set_current_y(c.y - c.r);
+        plot.write_text(step_label + format_number(t, "0"));
     }
 }
 

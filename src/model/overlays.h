@@ -13,8 +13,8 @@ inline constexpr Rgb kExactFrontColor{190, 0, 140};
 inline constexpr Rgb kLayeredRayColor{230, 110, 0};
 
 // The exact wavefronts at the times of steps 1..last_step, clipped to the
-// medium (y <= 0), each labelled like the march's fronts at its point
-// straight to the right of its centre. k is the gradient.
+// medium (y <= 0), each labelled like the march's fronts, at its lowest
+// point. k is the gradient.
 void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
                        const std::string& step_label);
 

@@ -9,20 +9,25 @@
 
 #include "model/overlays.h"
 #include "surface/core/format.h"
+#include "surface/core/view_mapping.h"
 #include "surface/qt/plot_widget.h"
 #include "ui/travel_time_plot.h"
 
 namespace diathlasi {
 
-double thickness_at(int position) {
+double thickness_at(int position, double view_units, double view_pixels) {
     const double f = static_cast<double>(std::clamp(position, 0, kThicknessSteps)) / kThicknessSteps;
-    return kThickestLayer * std::pow(kThinnestLayer / kThickestLayer, f);
+    const double most = std::max(view_pixels, kCoarsestLayers);
+    const double layers = kCoarsestLayers * std::pow(most / kCoarsestLayers, f);
+    return std::clamp(std::fabs(view_units) / layers, kThinnestLayer, kThickestLayer);
 }
 
-int position_of_thickness(double thickness) {
-    const double f = std::log(std::clamp(thickness, kThinnestLayer, kThickestLayer) / kThickestLayer) /
-                     std::log(kThinnestLayer / kThickestLayer);
-    return static_cast<int>(std::lround(f * kThicknessSteps));
+int position_of_thickness(double thickness, double view_units, double view_pixels) {
+    const double most = std::max(view_pixels, kCoarsestLayers);
+    if (!(most > kCoarsestLayers) || !(thickness > 0)) return 0;
+    const double layers = std::fabs(view_units) / thickness;
+    const double f = std::log(layers / kCoarsestLayers) / std::log(most / kCoarsestLayers);
+    return std::clamp(static_cast<int>(std::lround(f * kThicknessSteps)), 0, kThicknessSteps);
 }
 
 namespace {
@@ -56,7 +61,9 @@ OverlayPanel::OverlayPanel(WaveModel& model, PlotWidget& plot, QWidget* parent)
     thickness_slider_->setValue(20);
     thickness_slider_->setPageStep(10);
     thickness_slider_->setEnabled(false);
-    thickness_slider_->setToolTip(tr("Πάχος των στρωμάτων: προς τα δεξιά λεπταίνουν"));
+    thickness_slider_->setToolTip(
+        tr("Πάχος των στρωμάτων: από λίγα στρώματα σε όλο το ύψος του σχεδίου (αριστερά) ως στρώματα πάχους ενός "
+           "pixel (δεξιά)"));
     thickness_label_ = new QLabel(this);
     thickness_label_->setObjectName(QStringLiteral("layer_thickness_label"));
     exact_fronts_box_ = make_check_box(tr("Ακριβή μέτωπα"), "exact_fronts", this);
@@ -109,16 +116,24 @@ OverlayPanel::~OverlayPanel() {
     if (!travel_times_->parent()) delete travel_times_;
 }
 
+std::pair<double, double> OverlayPanel::view_height() const {
+    const ViewMapping view = ViewMapping::of(plot_.surface().picture(), std::max(plot_.width(), 1),
+                                             std::max(plot_.height(), 1));
+    return {std::fabs(view.height()), static_cast<double>(std::max(plot_.height(), 1))};
+}
+
 LessonOverlays OverlayPanel::overlays() const {
     LessonOverlays on;
-    if (layers_box_->isChecked()) on.layer_thickness = thickness_at(thickness_slider_->value());
+    const auto [units, pixels] = view_height();
+    if (layers_box_->isChecked()) on.layer_thickness = thickness_at(thickness_slider_->value(), units, pixels);
     on.exact_fronts = exact_fronts_box_->isChecked();
     on.previous = previous_box_->isChecked();
     return on;
 }
 
 void OverlayPanel::set_overlays(const LessonOverlays& on) {
-    if (on.layer_thickness) thickness_slider_->setValue(position_of_thickness(*on.layer_thickness));
+    const auto [units, pixels] = view_height();
+    if (on.layer_thickness) thickness_slider_->setValue(position_of_thickness(*on.layer_thickness, units, pixels));
     layers_box_->setChecked(on.layer_thickness.has_value());
     exact_fronts_box_->setChecked(on.exact_fronts);
     previous_box_->setChecked(on.previous);
@@ -128,8 +143,18 @@ bool OverlayPanel::travel_times_shown() const { return travel_times_box_->isChec
 
 void OverlayPanel::show_thickness() {
     //: The thickness of the thin layers, in the plot's units.
-    thickness_label_->setText(tr("πάχος %1").arg(thickness_text(thickness_at(thickness_slider_->value()))));
+    const auto [units, pixels] = view_height();
+    thickness_label_->setText(
+        tr("πάχος %1").arg(thickness_text(thickness_at(thickness_slider_->value(), units, pixels))));
 }
+
+namespace {
+
+void append(const Picture& from, Picture& into) {
+    for (const DrawOp& op : from.ops()) into.add_from(from, op);
+}
+
+}  // namespace
 
 void OverlayPanel::refresh() {
     const Picture& lesson = plot_.surface().picture();
@@ -142,44 +167,84 @@ void OverlayPanel::refresh() {
         previous_ = std::move(snapshot_);
         has_previous_ = true;
         ++previous_serial_;
+        snapshot_ = Picture();
+        seen_ = false;
     }
-    snapshot_ = previous_picture(lesson);
+    if (!seen_ || lesson.generation() != snapshot_generation_ || lesson.size() < snapshot_ops_) {
+        snapshot_.clear();
+        snapshot_.set_frame_of(lesson);
+        snapshot_generation_ = lesson.generation();
+        snapshot_ops_ = 0;
+    }
+    add_to_previous_picture(lesson, snapshot_ops_, snapshot_);
+    snapshot_ops_ = lesson.size();
     snapshot_gradient_ = state.gradient;
     seen_ = true;
 
+    show_thickness();
     const LessonOverlays on = overlays();
-    Inputs in;
-    in.on = on;
-    // Only what the overlays that are on depend on: a new ray, say, leaves
-    // the exact fronts as they are, and the plot is then not rendered again.
-    if (on.layer_thickness || on.exact_fronts) {
-        in.k = state.gradient;
-        in.xs = state.source_x;
-        in.ys = state.source_y;
-    }
-    if (on.exact_fronts) in.last_front = state.last_front;
+    const OverlayFrame frame = overlay_frame(state, lesson, plot_.width(), plot_.height());
+    bool changed = false;
     if (on.layer_thickness) {
-        in.rays = state.rays_degrees;
-        in.scale = lesson.scale();
-        in.width = plot_.width();
-        in.height = plot_.height();
+        const PartsKey key{state.gradient, state.source_x, state.source_y, *on.layer_thickness, 0, frame};
+        if (layers_from_ != key) {
+            layers_ = medium_layers_picture(state, lesson, frame, *on.layer_thickness);
+            layers_from_ = key;
+            changed = true;
+        }
+        // A new ray adds its polyline; anything else draws them all again.
+        const std::vector<double>& rays = state.rays_degrees;
+        const bool more_rays = rays.size() >= rays_angles_.size() &&
+                               std::equal(rays_angles_.begin(), rays_angles_.end(), rays.begin());
+        if (rays_from_ != key || !more_rays) {
+            rays_.clear();
+            rays_angles_.clear();
+            rays_from_ = key;
+            changed = true;
+        }
+        if (rays_angles_.size() < rays.size()) {
+            add_layered_rays(rays_, state, frame, *on.layer_thickness, rays_angles_.size());
+            rays_angles_ = rays;
+            changed = true;
+        }
     }
-    if (on.previous) in.previous = previous_serial_;
-    if (!drawn_ || !(in == drawn_from_)) {
-        OverlayPictures pictures = draw_lesson_overlays(on, state, lesson, plot_.width(), plot_.height(), previous(),
-                                                        model_.texts().step_label);
-        plot_.set_overlays(std::move(pictures.under), std::move(pictures.over));
-        drawn_from_ = std::move(in);
-        drawn_ = true;
+    if (on.exact_fronts) {
+        const PartsKey key{state.gradient, state.source_x, state.source_y, 0, state.last_front, {}};
+        if (exact_from_ != key) {
+            exact_ = exact_fronts_picture(state, lesson, model_.texts().step_label);
+            exact_from_ = key;
+            changed = true;
+        }
+    }
+    const std::uint64_t previous_shown = on.previous && has_previous_ ? previous_serial_ : 0;
+    if (changed || !shown_ || !(on == shown_on_) || previous_shown != shown_previous_) {
+        Picture under, over;
+        under.set_frame_of(lesson);
+        over.set_frame_of(lesson);
+        if (on.layer_thickness) append(layers_, under);
+        if (previous_shown) append(previous_, under);
+        if (on.exact_fronts) append(exact_, over);
+        if (on.layer_thickness) append(rays_, over);
+        plot_.set_overlays(std::move(under), std::move(over));
+        shown_on_ = on;
+        shown_previous_ = previous_shown;
+        shown_ = true;
     }
 
     if (!travel_times_box_->isChecked()) return;
-    CurveInputs curve{state.gradient, state.source_x, state.source_y, state.rays_degrees, lesson.scale().left,
-                      lesson.scale().right(), lesson.generation()};
-    if (curve_drawn_ && curve == curve_from_) return;
-    travel_times_->show_data(travel_time_data(state, curve.x_from, curve.x_to));
-    curve_from_ = std::move(curve);
-    curve_drawn_ = true;
+    const CurveKey curve{state.gradient,     state.source_x,         state.source_y,
+                         lesson.scale().left, lesson.scale().right(), lesson.generation()};
+    if (curve_from_ != curve) {
+        travel_times_->show_data(travel_time_data(state, curve.x_from, curve.x_to));
+        curve_from_ = curve;
+        curve_rays_ = state.rays_degrees;
+    } else if (curve_rays_ != state.rays_degrees) {
+        // Only the exits: the curve and the march's arrivals stay.
+        TravelTimeData data = travel_times_->data();
+        data.ray_exits = ray_exit_times(state);
+        travel_times_->show_data(std::move(data));
+        curve_rays_ = state.rays_degrees;
+    }
 }
 
 }  // namespace diathlasi

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/lesson_overlays.h"
@@ -22,11 +23,15 @@ namespace diathlasi {
 
 class PlotWidget;
 
-// The thickness slider: positions 0..kThicknessSteps from the thickest
-// layers to the thinnest, evenly in the logarithm.
+// The thickness slider: positions 0..kThicknessSteps from a handful of
+// layers across the view (kCoarsestLayers) to layers a pixel thick, evenly in
+// the logarithm. `view_units` is the height the plot shows in plot units,
+// `view_pixels` the same in pixels: the slider keeps its meaning at every
+// zoom.
 inline constexpr int kThicknessSteps = 100;
-double thickness_at(int position);
-int position_of_thickness(double thickness);
+inline constexpr double kCoarsestLayers = 4;
+double thickness_at(int position, double view_units, double view_pixels);
+int position_of_thickness(double thickness, double view_units, double view_pixels);
 
 class OverlayPanel : public QWidget {
     Q_OBJECT
@@ -56,6 +61,8 @@ private:
     // curve, each only when what it depends on changed.
     void refresh();
     void show_thickness();
+    // The height the plot shows, in plot units and in pixels.
+    std::pair<double, double> view_height() const;
 
     WaveModel& model_;
     PlotWidget& plot_;
@@ -68,39 +75,43 @@ private:
     TravelTimePlot* travel_times_;
 
     // The faint copy of the picture as last seen, with its gradient; it
-    // becomes the previous picture when the gradient changes.
+    // becomes the previous picture when the gradient changes. It follows the
+    // picture as it grows.
     Picture snapshot_;
     float snapshot_gradient_ = 0;
+    std::uint64_t snapshot_generation_ = 0;
+    std::size_t snapshot_ops_ = 0;
     bool seen_ = false;
     Picture previous_;
     bool has_previous_ = false;
     std::uint64_t previous_serial_ = 0;
 
-    // What the overlays on the plot were drawn from.
-    struct Inputs {
-        LessonOverlays on;
+    // The overlays' parts, each drawn again only when what it depends on
+    // changes; a new ray adds its own layered polyline.
+    struct PartsKey {
         float k = 0;
-        double xs = 0, ys = 0;
+        double xs = 0, ys = 0, thickness = 0;
         int last_front = 0;
-        std::vector<double> rays;
-        Scale scale;
-        int width = 0, height = 0;
-        std::uint64_t previous = 0;
-        bool operator==(const Inputs&) const = default;
+        OverlayFrame frame;
+        bool operator==(const PartsKey&) const = default;
     };
-    Inputs drawn_from_;
-    bool drawn_ = false;
-    // What the curve was drawn from.
-    struct CurveInputs {
+    std::optional<PartsKey> layers_from_, rays_from_, exact_from_;
+    Picture layers_, rays_, exact_;
+    std::vector<double> rays_angles_;  // the rays drawn into rays_
+    LessonOverlays shown_on_;
+    std::uint64_t shown_previous_ = 0;
+    bool shown_ = false;
+
+    // What the curve was drawn from; a new ray only adds its exit.
+    struct CurveKey {
         float k = 0;
         double xs = 0, ys = 0;
-        std::vector<double> rays;
         float x_from = 0, x_to = 0;
         std::uint64_t generation = 0;
-        bool operator==(const CurveInputs&) const = default;
+        bool operator==(const CurveKey&) const = default;
     };
-    CurveInputs curve_from_;
-    bool curve_drawn_ = false;
+    std::optional<CurveKey> curve_from_;
+    std::vector<double> curve_rays_;
 };
 
 }  // namespace diathlasi

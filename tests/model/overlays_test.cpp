@@ -21,16 +21,19 @@ TEST(Overlays, ExactFrontPointsLieOnTheirCirclesInTheMedium) {
             EXPECT_EQ(op.layer, Layer::ExactFronts);
             ASSERT_GE(op.step, 1);
             ASSERT_LE(op.step, 28);
-            if (op.kind == OpKind::Text) {
-                EXPECT_EQ(p.text_of(op), " T = " + std::to_string(op.step));
-                ++labels;
-                continue;
-            }
             // Independent of the drawing: the front of time t from its formula.
             const double t = op.step;
             const double vs = 14.5 - k * kYs;
             const double r = k == 0 ? vs * t : vs * std::sinh(k * t) / k;
             const double yc = k == 0 ? kYs : 14.5 / k - (vs / k) * std::cosh(k * t);
+            if (op.kind == OpKind::Text) {
+                EXPECT_EQ(p.text_of(op), " T = " + std::to_string(op.step));
+                // At the front's lowest point, away from the march's labels.
+                EXPECT_EQ(op.x1, static_cast<float>(kXs));
+                EXPECT_NEAR(op.y1, yc - r, 2e-6 * r + 1e-4);
+                ++labels;
+                continue;
+            }
             for (const auto& [x, y] : {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}}) {
                 EXPECT_LE(y, 0.0f);
                 // Ends cut at the surface lie on the circle too; narrowed to floats.

@@ -13,6 +13,7 @@
 
 #include "model/physics.h"
 #include "model/wave_model.h"
+#include "surface/core/view_mapping.h"
 #include "ui/main_window.h"
 #include "ui/overlay_panel.h"
 #include "ui/travel_time_plot.h"
@@ -137,30 +138,43 @@ TEST_F(OverlayPanelTest, TheGradientBeforeStaysFaintUntilTheNextChange) {
 }
 
 TEST_F(OverlayPanelTest, ThinnerLayersGiveMoreLayersAndRaysThatCloseOnTheArc) {
+    // A ray that comes up inside the view: its polyline is drawn to its exit.
+    dialogs.reply("10");
+    ui.new_angle_button->click();
     box("layers")->setChecked(true);
     auto* slider = window->findChild<QSlider*>(QStringLiteral("layer_thickness"));
     ASSERT_NE(slider, nullptr);
     EXPECT_TRUE(slider->isEnabled());
+    // The height the plot shows, in units and in pixels.
+    const double units = std::fabs(ViewMapping::of(ui.picture(), ui.plot->width(), ui.plot->height()).height());
+    const double pixels = ui.plot->height();
+    EXPECT_GE(units, 200);
     int last_layers = 0;
-    for (const int position : {0, 40, 80}) {
+    for (const int position : {0, 40, 80, 100}) {
         slider->setValue(position);
         settle();
-        EXPECT_EQ(panel->overlays().layer_thickness, thickness_at(position));
+        const double thickness = thickness_at(position, units, pixels);
+        EXPECT_EQ(panel->overlays().layer_thickness, thickness);
         const std::map<Layer, int> n = count_layers(ui.plot->shown_picture());
         EXPECT_GT(n.at(Layer::MediumLayers), last_layers) << position;
         last_layers = n.at(Layer::MediumLayers);
-        // The default ray's polyline comes up where layered_exit_x says.
+        // The last ray's polyline comes up where layered_exit_x says.
         const SimulationState& s = model.state();
-        const double exit = *layered_exit_x(s.gradient, s.source_x, s.source_y, -30, thickness_at(position));
+        const double exit = *layered_exit_x(s.gradient, s.source_x, s.source_y, 10, thickness);
         const Picture rays = picture_of_layers(ui.plot->shown_picture(), LayerSet::none().with(Layer::LayeredRays));
         ASSERT_FALSE(rays.empty());
         EXPECT_NEAR(rays.ops().back().x2, exit, 1e-3 * std::fabs(exit)) << position;
         EXPECT_EQ(rays.ops().back().y2, 0.0f);
     }
-    EXPECT_GT(thickness_at(0), thickness_at(kThicknessSteps));
-    EXPECT_EQ(thickness_at(0), kThickestLayer);
-    EXPECT_NEAR(thickness_at(kThicknessSteps), kThinnestLayer, 1e-12);
-    for (const int p : {0, 17, 50, 100}) EXPECT_EQ(position_of_thickness(thickness_at(p)), p);
+    // From a handful of layers across the view to one a pixel thick.
+    EXPECT_EQ(thickness_at(0, units, pixels), std::min(units / kCoarsestLayers, kThickestLayer));
+    EXPECT_NEAR(thickness_at(kThicknessSteps, units, pixels), units / pixels, 1e-12);
+    // A pixel thick, from the surface (a quarter of the way down) to the bottom.
+    EXPECT_GE(last_layers, 0.7 * pixels);
+    for (const int p : {17, 50, 100}) EXPECT_EQ(position_of_thickness(thickness_at(p, units, pixels), units, pixels), p);
+    // Whatever the zoom, never thinner or thicker than the command line allows.
+    EXPECT_EQ(thickness_at(100, 10, 1e6), kThinnestLayer);
+    EXPECT_EQ(thickness_at(0, 1000, 1000), kThickestLayer);
 }
 
 TEST_F(OverlayPanelTest, TravelTimeCurveFollowsTheGradientAndEveryNewRay) {

@@ -10,7 +10,6 @@
 
 #include "surface/core/replay.h"
 #include "surface/qt/export_formats.h"
-#include "surface/qt/overlay_render.h"
 #include "surface/qt/picture_renderer.h"
 #include "surface/qt/qt_dialogs.h"
 
@@ -47,31 +46,26 @@ RenderStyle PlotWidget::render_style() const {
 }
 
 PlotWidget::Shown PlotWidget::shown_now() const {
-    const Picture& picture = surface_.picture();
+    const Picture& picture = shown_source();
     return Shown{picture.generation(), picture.scale(), size(), devicePixelRatioF(), shown_layers_, replay_limit_,
                  overlays_set_};
 }
 
+const Picture& PlotWidget::shown_source() const {
+    return overlaid_.has_overlays() ? overlaid_.with(surface_.picture()) : surface_.picture();
+}
+
 void PlotWidget::set_overlays(Picture under, Picture over) {
-    // Overlays on top that only grew (a new ray's layered polyline) are
-    // drawn like the model's new operations, where they land.
-    const bool grown = starts_with(under, overlay_under_) && under.size() == overlay_under_.size() &&
-                       starts_with(over, overlay_over_);
-    if (grown && over.size() == overlay_over_.size()) return;
-    overlay_under_ = std::move(under);
-    overlay_over_ = std::move(over);
-    if (grown) {
-        picture_changed();
-        return;
+    switch (overlaid_.set_overlays(std::move(under), std::move(over))) {
+        case OverlaidPicture::Change::None: return;
+        // Added to the image like the model's own new operations.
+        case OverlaidPicture::Change::Grown: picture_changed(); return;
+        case OverlaidPicture::Change::Replaced: ++overlays_set_; cache_outdated(); return;
     }
-    ++overlays_set_;
-    cache_outdated();
 }
 
 Picture PlotWidget::shown_picture() const {
-    const bool overlaid = !overlay_under_.empty() || !overlay_over_.empty();
-    const Picture composed = overlaid ? compose_picture(surface_.picture(), overlay_under_, overlay_over_) : Picture();
-    const Picture& picture = overlaid ? composed : surface_.picture();
+    const Picture& picture = shown_source();
     Picture shown = shown_layers_ == LayerSet::all() ? picture : picture_of_layers(picture, shown_layers_);
     return replay_limit_ ? picture_up_to(shown, *replay_limit_) : shown;
 }
@@ -98,27 +92,16 @@ void PlotWidget::cache_outdated() {
 
 QRegion PlotWidget::bring_cache_up_to_date() {
     sync_pending_ = false;
-    const Picture& picture = surface_.picture();
+    const Picture& picture = shown_source();
     const Shown now = shown_now();
     const qreal dpr = now.device_pixel_ratio;
     const QSize pixels = size() * dpr;
     if (pixels.isEmpty()) return {};
-    const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= picture.size() &&
-                         cached_over_ops_ <= overlay_over_.size();
-    if (follows && cached_ops_ == picture.size() && cached_over_ops_ == overlay_over_.size()) return {};
+    const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= picture.size();
+    if (follows && cached_ops_ == picture.size()) return {};
 
     const QRectF target(QPointF(0, 0), QSizeF(size()));
     const RenderStyle style = render_style();
-    // Whatever lies over the lesson stays over what it draws next: where
-    // that lands, the plot is rendered again with the overlays.
-    if (follows && !replay_limit_ && !overlay_over_.empty()) {
-        QPainter painter(&cache_);
-        const QRegion touched = render_overlaid_region(painter, picture, cached_ops_, overlay_under_, overlay_over_,
-                                                       cached_over_ops_, target, style, shown_layers_);
-        cached_ops_ = picture.size();
-        cached_over_ops_ = overlay_over_.size();
-        return touched;
-    }
     // Drawn since: added to the image as they stand, and only where they
     // land is repainted. A replay frame is a picture of its own, so there it
     // is rendered again.
@@ -139,18 +122,14 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     }
     {
         QPainter painter(&cache_);
-        const bool overlaid = !overlay_under_.empty() || !overlay_over_.empty();
-        const Picture composed = overlaid ? compose_picture(picture, overlay_under_, overlay_over_) : Picture();
-        const Picture& whole = overlaid ? composed : picture;
         if (replay_limit_)
-            render_picture(painter, picture_up_to(whole, *replay_limit_), target, style, shown_layers_);
+            render_picture(painter, picture_up_to(picture, *replay_limit_), target, style, shown_layers_);
         else
-            render_picture(painter, whole, target, style, shown_layers_);
+            render_picture(painter, picture, target, style, shown_layers_);
     }
     cache_valid_ = true;
     cached_ = now;
     cached_ops_ = picture.size();
-    cached_over_ops_ = overlay_over_.size();
     return QRegion(rect());
 }
 

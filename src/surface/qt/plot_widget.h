@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "surface/core/overlaid_picture.h"
 #include "surface/core/plot_surface.h"
 #include "surface/qt/picture_export.h"
 
@@ -58,10 +59,10 @@ public:
     QAction* save_action() const { return save_action_; }
     QAction* copy_action() const { return copy_action_; }
 
-    // Overlays drawn for this view beside the model's picture, as
-    // compose_picture puts them: `under` over the medium and under the
-    // lesson's marks, `over` on top. They are shown, saved and copied with
-    // it; the model's picture stays as the model drew it.
+    // Overlays drawn for this view beside the model's picture (see
+    // OverlaidPicture): `under` over the medium and under the lesson's
+    // marks, `over` on top. They are shown, saved and copied with it; the
+    // model's picture stays as the model drew it.
     void set_overlays(Picture under, Picture over);
 
 signals:
@@ -82,12 +83,14 @@ private:
         qreal device_pixel_ratio = 1;
         LayerSet layers = LayerSet::all();
         std::optional<int> replay_limit;
-        std::uint64_t overlays = 0;  // how many times they were set
+        std::uint64_t overlays = 0;  // how many times they were replaced
         friend bool operator==(const Shown&, const Shown&) = default;
     };
 
     RenderStyle render_style() const;
     Shown shown_now() const;
+    // The model's picture, with the overlays when there are any.
+    const Picture& shown_source() const;
     // Called whenever the model draws: the image is brought up to date once
     // the drawing handler has returned, however many operations it drew.
     void picture_changed();
@@ -108,9 +111,8 @@ private:
     bool sync_pending_ = false;
     QAction* save_action_ = nullptr;
     QAction* copy_action_ = nullptr;
-    Picture overlay_under_, overlay_over_;
+    mutable OverlaidPicture overlaid_;
     std::uint64_t overlays_set_ = 0;
-    std::size_t cached_over_ops_ = 0;  // operations of overlay_over_ already on the image
 };
 
 }  // namespace diathlasi
