@@ -75,11 +75,13 @@ Picture medium_layers_picture(const SimulationState& state, const Picture& lesso
     return out;
 }
 
-Picture exact_fronts_picture(const SimulationState& state, const Picture& lesson, const std::string& step_label) {
+Picture exact_fronts_picture(const SimulationState& state, const Picture& lesson, const OverlayFrame& f,
+                             const std::string& step_label) {
     Picture out;
     out.set_frame_of(lesson);
     PlotSurface plot;
-    draw_exact_fronts(plot, state.gradient, state.source_x, state.source_y, state.last_front, step_label);
+    draw_exact_fronts(plot, state.gradient, state.source_x, state.source_y, state.last_front, step_label,
+                      0.5 / f.half_pixel, f.left, f.right, f.bottom);
     take(plot, out);
     return out;
 }
@@ -105,7 +107,7 @@ OverlayPictures draw_lesson_overlays(const LessonOverlays& on, const SimulationS
     if (on.layer_thickness) out.under = medium_layers_picture(state, lesson, f, *on.layer_thickness);
     if (on.previous && previous)
         for (const DrawOp& op : previous->ops()) out.under.add_from(*previous, op);
-    if (on.exact_fronts) out.over = exact_fronts_picture(state, lesson, step_label);
+    if (on.exact_fronts) out.over = exact_fronts_picture(state, lesson, f, step_label);
     if (on.layer_thickness) add_layered_rays(out.over, state, f, *on.layer_thickness, 0);
     return out;
 }

@@ -73,7 +73,8 @@ struct OverlayFrame {
 OverlayFrame overlay_frame(const SimulationState& state, const Picture& lesson, double width, double height);
 Picture medium_layers_picture(const SimulationState& state, const Picture& lesson, const OverlayFrame& frame,
                               double thickness);
-Picture exact_fronts_picture(const SimulationState& state, const Picture& lesson, const std::string& step_label);
+Picture exact_fronts_picture(const SimulationState& state, const Picture& lesson, const OverlayFrame& frame,
+                             const std::string& step_label);
 // Adds the layered polylines of the lesson's rays from the `first` on.
 void add_layered_rays(Picture& into, const SimulationState& state, const OverlayFrame& frame, double thickness,
                       std::size_t first);

@@ -36,11 +36,12 @@ private:
 }  // namespace
 
 void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
-                       const std::string& step_label) {
+                       const std::string& step_label, double px_per_unit, double left, double right,
+                       double bottom) {
     KeepState keep(plot);
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);
-    constexpr int kSegments = 240;
+    constexpr int kMostSegments = 240;
     for (int t = 1; t <= last_step; ++t) {
         plot.set_layer(Layer::ExactFronts, static_cast<std::uint8_t>(std::min(t, 254)));
         const physics::Circle c = physics::exact_front(k, xs, ys, t);
@@ -53,13 +54,21 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
             const double mid = (ax + bx) / 2;
             return std::fabs(c.x + h - mid) < std::fabs(c.x - h - mid) ? c.x + h : c.x - h;
         };
+        // A chord of angle a lies r (1 - cos(a/2)) from its arc.
+        int segments = kMostSegments;
+        if (px_per_unit > 0) {
+            const double r_px = c.r * px_per_unit;
+            const double a = r_px > 0.25 ? 2 * std::acos(1 - 0.25 / r_px) : 2 * std::numbers::pi;
+            segments = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi / a)), 16, kMostSegments);
+        }
         double px = c.x + c.r, py = c.y;
-        for (int s = 1; s <= kSegments; ++s) {
-            const double phi = 2 * std::numbers::pi * s / kSegments;
+        for (int s = 1; s <= segments; ++s) {
+            const double phi = 2 * std::numbers::pi * s / segments;
             const double x = c.x + c.r * std::cos(phi), y = c.y + c.r * std::sin(phi);
             double ax = px, ay = py, bx = x, by = y;
             px = x, py = y;
             if (ay > 0 && by > 0) continue;
+            if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < bottom) continue;
             if (ay > 0) ax = on_surface(ax, bx), ay = 0;
             if (by > 0) bx = on_surface(ax, bx), by = 0;
             plot.draw_line(ax, ay, bx, by, kExactFrontColor);

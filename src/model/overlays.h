@@ -2,6 +2,7 @@
 // Overlays that put the exact physics beside the step-by-step march. Each
 // draws into a layer of its own and never touches the lesson's layers.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,13 @@ inline constexpr Rgb kLayeredRayColor{230, 110, 0};
 // The exact wavefronts at the times of steps 1..last_step, clipped to the
 // medium (y <= 0), each labelled like the march's fronts, at its lowest
 // point. k is the gradient.
+// With `px_per_unit` (pixels per plot unit where the picture is shown), each
+// circle gets as many segments as keep a chord within a quarter of a pixel of
+// its arc, and segments that lie wholly outside `left`..`right`, down to
+// `bottom`, are left out: a large front is mostly off the view.
 void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
-                       const std::string& step_label);
+                       const std::string& step_label, double px_per_unit = 0, double left = -INFINITY,
+                       double right = INFINITY, double bottom = -INFINITY);
 
 // The medium as horizontal layers of `thickness`, stacked down from the
 // surface to `bottom` across `left`..`right`, each shaded by its own speed

@@ -209,9 +209,9 @@ void OverlayPanel::refresh() {
         }
     }
     if (on.exact_fronts) {
-        const PartsKey key{state.gradient, state.source_x, state.source_y, 0, state.last_front, {}};
+        const PartsKey key{state.gradient, state.source_x, state.source_y, 0, state.last_front, frame};
         if (exact_from_ != key) {
-            exact_ = exact_fronts_picture(state, lesson, model_.texts().step_label);
+            exact_ = exact_fronts_picture(state, lesson, frame, model_.texts().step_label);
             exact_from_ = key;
             changed = true;
         }

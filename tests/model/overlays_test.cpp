@@ -44,6 +44,30 @@ TEST(Overlays, ExactFrontPointsLieOnTheirCirclesInTheMedium) {
     }
 }
 
+TEST(Overlays, ExactFrontsForAViewKeepTheirChordsWithinAQuarterPixelAndInTheView) {
+    const double ppu = 6.72;  // 1344 pixels across 200 units
+    PlotSurface all, viewed;
+    draw_exact_fronts(all, 0.25, kXs, kYs, 28, " T = ");
+    draw_exact_fronts(viewed, 0.25, kXs, kYs, 28, " T = ", ppu, -100, 100, -150);
+    ASSERT_LT(viewed.picture().size(), all.picture().size() / 2);
+    int labels = 0;
+    for (const DrawOp& op : viewed.picture().ops()) {
+        if (op.kind == OpKind::Text) {
+            ++labels;
+            continue;
+        }
+        const double t = op.step;
+        const double vs = 14.5 - 0.25 * kYs;
+        const double r = vs * std::sinh(0.25 * t) / 0.25;
+        const double yc = 14.5 / 0.25 - (vs / 0.25) * std::cosh(0.25 * t);
+        // The chord's middle, where it is furthest from the arc.
+        const double mx = (op.x1 + op.x2) / 2.0, my = (op.y1 + op.y2) / 2.0;
+        EXPECT_LE(r - std::hypot(mx - kXs, my - yc), 0.25 / ppu + 1e-4) << t;
+        EXPECT_TRUE(std::max(op.x1, op.x2) >= -100 && std::min(op.x1, op.x2) <= 100 && std::max(op.y1, op.y2) >= -150);
+    }
+    EXPECT_EQ(labels, 28);
+}
+
 TEST(Overlays, LayersAreShadedByTheirSpeedDownToTheBottom) {
     PlotSurface plot;
     draw_medium_layers(plot, 0.25, 25, -100, 300, -150);
