@@ -122,10 +122,8 @@ struct Setup {
     bool travel_times;
 };
 const Setup kSetups[] = {
-    {"none", {std::nullopt, false, false}, false},
-    {"layers", {kThinnestLayer, false, false}, false},
-    {"exact_fronts", {std::nullopt, true, false}, false},
-    {"previous", {std::nullopt, false, true}, false},
+    {"none", {std::nullopt, false, false}, false},        {"layers", {kThinnestLayer, false, false}, false},
+    {"exact_fronts", {std::nullopt, true, false}, false}, {"previous", {std::nullopt, false, true}, false},
     {"travel_times", {std::nullopt, false, false}, true},
 };
 
@@ -189,9 +187,15 @@ void register_all() {
     for (const int angle : {-30, 10, -80})
         benchmark::RegisterBenchmark(("trace/finest_layers_" + std::to_string(angle)).c_str(), trace_finest)
             ->Arg(angle)
-            ->Unit(benchmark::kMicrosecond)->Repetitions(10)->DisplayAggregatesOnly(true)->UseRealTime();
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(10)
+            ->DisplayAggregatesOnly(true)
+            ->UseRealTime();
     benchmark::RegisterBenchmark("trace/layered_exit_x_finest_-30", exit_finest)
-        ->Unit(benchmark::kMicrosecond)->Repetitions(10)->DisplayAggregatesOnly(true)->UseRealTime();
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(10)
+        ->DisplayAggregatesOnly(true)
+        ->UseRealTime();
     for (std::size_t s = 0; s < std::size(kSetups); ++s) {
         const auto arg = static_cast<std::int64_t>(s);
         void (*fns[])(benchmark::State&) = {gradient_change, zoom_change, new_angle};

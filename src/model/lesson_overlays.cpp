@@ -132,7 +132,9 @@ TravelTimeData travel_time_data(const SimulationState& state, double x_from, dou
     const double k = state.gradient;
     const double xs = state.source_x, ys = state.source_y;
     d.exact = exact_travel_times(k, xs, ys, x_from, x_to, samples);
-    const auto front = [&state](int ray, int step) { return std::pair{state.front_x(ray, step), state.front_y(ray, step)}; };
+    const auto front = [&state](int ray, int step) {
+        return std::pair{state.front_x(ray, step), state.front_y(ray, step)};
+    };
     d.march = march_surface_arrivals(front, kRays, kSteps);
     d.ray_exits = ray_exit_times(state);
     return d;

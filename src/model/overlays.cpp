@@ -35,9 +35,8 @@ private:
 
 }  // namespace
 
-void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
-                       const std::string& step_label, double px_per_unit, double left, double right,
-                       double bottom) {
+void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step, const std::string& step_label,
+                       double px_per_unit, double left, double right, double bottom) {
     KeepState keep(plot);
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);

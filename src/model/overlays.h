@@ -20,9 +20,9 @@ inline constexpr Rgb kLayeredRayColor{230, 110, 0};
 // circle gets as many segments as keep a chord within a quarter of a pixel of
 // its arc, and segments that lie wholly outside `left`..`right`, down to
 // `bottom`, are left out: a large front is mostly off the view.
-void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
-                       const std::string& step_label, double px_per_unit = 0, double left = -INFINITY,
-                       double right = INFINITY, double bottom = -INFINITY);
+void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step, const std::string& step_label,
+                       double px_per_unit = 0, double left = -INFINITY, double right = INFINITY,
+                       double bottom = -INFINITY);
 
 // The medium as horizontal layers of `thickness`, stacked down from the
 // surface to `bottom` across `left`..`right`, each shaded by its own speed

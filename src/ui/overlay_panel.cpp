@@ -53,8 +53,9 @@ OverlayPanel::OverlayPanel(WaveModel& model, PlotWidget& plot, QWidget* parent)
     grid->setContentsMargins(0, 4, 0, 4);
 
     layers_box_ = make_check_box(tr("Λεπτά στρώματα"), "layers", this);
-    layers_box_->setToolTip(tr("Το μέσο ως οριζόντια στρώματα σταθερής ταχύτητας, όπως στην εισαγωγή, και κάθε "
-                               "ακτίνα μέσα από αυτά με τον νόμο του Snell (πορτοκαλί τεθλασμένη)"));
+    layers_box_->setToolTip(
+        tr("Το μέσο ως οριζόντια στρώματα σταθερής ταχύτητας, όπως στην εισαγωγή, και κάθε "
+           "ακτίνα μέσα από αυτά με τον νόμο του Snell (πορτοκαλί τεθλασμένη)"));
     thickness_slider_ = new QSlider(Qt::Horizontal, this);
     thickness_slider_->setObjectName(QStringLiteral("layer_thickness"));
     thickness_slider_->setRange(0, kThicknessSteps);
@@ -71,8 +72,9 @@ OverlayPanel::OverlayPanel(WaveModel& model, PlotWidget& plot, QWidget* parent)
         tr("Τα ακριβή μέτωπα κύματος (κύκλοι) στους χρόνους των βημάτων, για σύγκριση με τα υπολογισμένα"));
     previous_box_ = make_check_box(tr("Σύγκριση με την προηγούμενη κλίση"), "previous", this);
     previous_box_->setChecked(true);
-    previous_box_->setToolTip(tr("Μετά από αλλαγή του συντελεστή, τα μέτωπα και οι ακτίνες του προηγούμενου "
-                                 "μένουν αχνά κάτω από τα νέα"));
+    previous_box_->setToolTip(
+        tr("Μετά από αλλαγή του συντελεστή, τα μέτωπα και οι ακτίνες του προηγούμενου "
+           "μένουν αχνά κάτω από τα νέα"));
     travel_times_box_ = make_check_box(tr("Δρομοχρονική καμπύλη"), "travel_times_shown", this);
     travel_times_box_->setToolTip(tr("Μικρό διάγραμμα: χρόνος πρώτης άφιξης T στην επιφάνεια ως προς την απόσταση x"));
 
@@ -232,7 +234,7 @@ void OverlayPanel::refresh() {
     }
 
     if (!travel_times_box_->isChecked()) return;
-    const CurveKey curve{state.gradient,     state.source_x,         state.source_y,
+    const CurveKey curve{state.gradient,      state.source_x,         state.source_y,
                          lesson.scale().left, lesson.scale().right(), lesson.generation()};
     if (curve_from_ != curve) {
         travel_times_->show_data(travel_time_data(state, curve.x_from, curve.x_to));

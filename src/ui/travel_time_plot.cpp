@@ -32,16 +32,17 @@ bool is_csv_name(const QString& file_name) { return file_name.endsWith(QLatin1St
 
 ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& file_name) {
     const auto failed = [&file_name](const QString& why) {
-        return ExportResult{false, QCoreApplication::translate("diathlasi::TravelTimePlot",
-                                                               "Ο πίνακας δεν αποθηκεύτηκε στο «%1»: %2")
-                                       .arg(file_name, why)};
+        return ExportResult{
+            false, QCoreApplication::translate("diathlasi::TravelTimePlot", "Ο πίνακας δεν αποθηκεύτηκε στο «%1»: %2")
+                       .arg(file_name, why)};
     };
     const std::string csv = travel_times_csv(data.exact);
     ReplacingFile file(file_name);
     if (!file.open_for_replacing()) return failed(file.error_text());
     if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
-        const QString why = file.failed() ? file.error_text()
-                                          : QCoreApplication::translate("diathlasi::TravelTimePlot", "η εγγραφή απέτυχε");
+        const QString why = file.failed()
+                                ? file.error_text()
+                                : QCoreApplication::translate("diathlasi::TravelTimePlot", "η εγγραφή απέτυχε");
         file.discard();
         return failed(why);
     }
@@ -61,10 +62,10 @@ ExportResult write_travel_times(const std::string& file_name_bytes, const Simula
     }
     // Invalid bytes read as U+FFFD, which does not read back as they were.
     if (file_name.toStdString() != file_name_bytes)
-        return {false, QCoreApplication::translate("diathlasi::TravelTimePlot",
-                                                   "Ο πίνακας δεν αποθηκεύτηκε στο «%1»: %2")
-                           .arg(file_name, QCoreApplication::translate("diathlasi::PictureExport",
-                                                                      "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"))};
+        return {false,
+                QCoreApplication::translate("diathlasi::TravelTimePlot", "Ο πίνακας δεν αποθηκεύτηκε στο «%1»: %2")
+                    .arg(file_name, QCoreApplication::translate("diathlasi::PictureExport",
+                                                                "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"))};
     return save_travel_times_csv(data, file_name);
 }
 
@@ -83,8 +84,9 @@ TravelTimePlot::TravelTimePlot(QWidget* parent) : QWidget(parent) {
     save_csv_action_ = new QAction(tr("Αποθήκευση πίνακα (CSV)…"), plot_);
     plot_->addAction(save_csv_action_);
     connect(save_csv_action_, &QAction::triggered, this, &TravelTimePlot::save_csv);
-    setToolTip(tr("Δρομοχρονική καμπύλη: ο χρόνος πρώτης άφιξης T σε κάθε απόσταση x πάνω στην επιφάνεια. "
-                  "Γραμμή: ακριβής τιμή· πράσινα σημεία: τα μέτωπα του υπολογισμού· μπλε: οι έξοδοι των ακτίνων."));
+    setToolTip(
+        tr("Δρομοχρονική καμπύλη: ο χρόνος πρώτης άφιξης T σε κάθε απόσταση x πάνω στην επιφάνεια. "
+           "Γραμμή: ακριβής τιμή· πράσινα σημεία: τα μέτωπα του υπολογισμού· μπλε: οι έξοδοι των ακτίνων."));
 }
 
 void TravelTimePlot::show_data(TravelTimeData data) {

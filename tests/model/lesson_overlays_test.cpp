@@ -58,8 +58,8 @@ TEST(LessonOverlays, EachOverlayBringsItsOwnLayersAndNothingElse) {
         {{0.5, true, true}, {Layer::MediumLayers, Layer::Previous}, {Layer::LayeredRays, Layer::ExactFronts}},
     };
     for (const Case& c : cases) {
-        const OverlayPictures o =
-            draw_lesson_overlays(c.on, lesson.model.state(), lesson.picture(), 1344, 1080, &previous, " T = ");
+        const OverlayPictures o = draw_lesson_overlays(c.on, lesson.model.state(), lesson.picture(), 1344, 1080,
+                                                       &previous, " T = ");
         EXPECT_EQ(layers_of(o.under), c.under);
         EXPECT_EQ(layers_of(o.over), c.over);
         EXPECT_EQ(o.under.scale(), lesson.picture().scale());
@@ -84,8 +84,8 @@ TEST(LessonOverlays, LayeredRaysFollowEveryLaunchedRayAndTheLayersCoverTheView) 
     const Lesson one(Settings{});
     const Lesson three(Settings{}, {10, 150});
     const auto rays_of = [](const Lesson& l) {
-        const OverlayPictures o =
-            draw_lesson_overlays({1.0, false, false}, l.model.state(), l.picture(), 1344, 1080, nullptr, "");
+        const OverlayPictures o = draw_lesson_overlays({1.0, false, false}, l.model.state(), l.picture(), 1344, 1080,
+                                                       nullptr, "");
         // Each polyline starts at the source.
         int starts = 0;
         for (const DrawOp& op : o.over.ops())
@@ -109,7 +109,8 @@ TEST(LessonOverlays, PreviousPictureIsTheLessonsFrontLinesAndRaysFaint) {
     const Picture faint = previous_picture(lesson.picture());
     std::vector<DrawOp> expected;
     for (const DrawOp& op : lesson.picture().ops())
-        if ((op.layer == Layer::Fronts && op.kind == OpKind::Line) || (op.layer == Layer::Rays && op.kind != OpKind::Text))
+        if ((op.layer == Layer::Fronts && op.kind == OpKind::Line) ||
+            (op.layer == Layer::Rays && op.kind != OpKind::Text))
             expected.push_back(op);
     ASSERT_EQ(faint.size(), expected.size());
     ASSERT_GT(faint.size(), 100u);

@@ -33,19 +33,19 @@ TEST(OverlayOptions, AreReadWithTheirValues) {
         std::vector<std::string> args;
         Kind kind;
     };
-    for (const Bad& b : {Bad{{"--layers", "0.001", "--export", "a.png"}, Kind::BadLayerThickness},
-                         Bad{{"--layers", "51", "--export", "a.png"}, Kind::BadLayerThickness},
-                         Bad{{"--layers", "2,5", "--export", "a.png"}, Kind::BadLayerThickness},
-                         Bad{{"--layers", "nan", "--export", "a.png"}, Kind::BadLayerThickness},
-                         Bad{{"--layers", "", "--export", "a.png"}, Kind::BadLayerThickness},
-                         Bad{{"--previous-gradient", "31", "--export", "a.png"}, Kind::NotInRange},
-                         Bad{{"--travel-times", "t.txt"}, Kind::UnknownTravelTimesType},
-                         Bad{{"--travel-times", ""}, Kind::UnknownTravelTimesType},
-                         Bad{{"--layers", "2"}, Kind::OnlyWithExport},
-                         Bad{{"--exact-fronts", "--travel-times", "t.csv"}, Kind::OnlyWithExport},
-                         Bad{{"--previous-gradient", "5"}, Kind::OnlyWithExport},
-                         Bad{{"--exact-fronts=1", "--export", "a.png"}, Kind::UnwantedValue},
-                         Bad{{"--exact-fronts", "--exact-fronts", "--export", "a.png"}, Kind::GivenTwice}}) {
+    for (const Bad& b :
+         {Bad{{"--layers", "0.001", "--export", "a.png"}, Kind::BadLayerThickness},
+          Bad{{"--layers", "51", "--export", "a.png"}, Kind::BadLayerThickness},
+          Bad{{"--layers", "2,5", "--export", "a.png"}, Kind::BadLayerThickness},
+          Bad{{"--layers", "nan", "--export", "a.png"}, Kind::BadLayerThickness},
+          Bad{{"--layers", "", "--export", "a.png"}, Kind::BadLayerThickness},
+          Bad{{"--previous-gradient", "31", "--export", "a.png"}, Kind::NotInRange},
+          Bad{{"--travel-times", "t.txt"}, Kind::UnknownTravelTimesType},
+          Bad{{"--travel-times", ""}, Kind::UnknownTravelTimesType}, Bad{{"--layers", "2"}, Kind::OnlyWithExport},
+          Bad{{"--exact-fronts", "--travel-times", "t.csv"}, Kind::OnlyWithExport},
+          Bad{{"--previous-gradient", "5"}, Kind::OnlyWithExport},
+          Bad{{"--exact-fronts=1", "--export", "a.png"}, Kind::UnwantedValue},
+          Bad{{"--exact-fronts", "--exact-fronts", "--export", "a.png"}, Kind::GivenTwice}}) {
         const CommandLine cl = parse_command_line(b.args);
         ASSERT_TRUE(cl.error) << b.args.front();
         EXPECT_EQ(cl.error->kind, b.kind) << b.args.front() << ": " << usage_message(cl);
@@ -81,10 +81,8 @@ TEST_F(OverlayExport, EachOptionPutsItsLayersInThePictureAndOnlyThen) {
         std::vector<const char*> present;
     };
     const std::vector<const char*> all = {"layers", "layered_rays", "exact_fronts", "previous"};
-    for (const Case& c : {Case{{}, {}},
-                          Case{{"--layers", "3"}, {"layers", "layered_rays"}},
-                          Case{{"--exact-fronts"}, {"exact_fronts"}},
-                          Case{{"--previous-gradient", "5"}, {"previous"}},
+    for (const Case& c : {Case{{}, {}}, Case{{"--layers", "3"}, {"layers", "layered_rays"}},
+                          Case{{"--exact-fronts"}, {"exact_fronts"}}, Case{{"--previous-gradient", "5"}, {"previous"}},
                           Case{{"--layers", "0.5", "--exact-fronts", "--previous-gradient", "0"}, all}}) {
         std::vector<std::string> args = c.options;
         for (const char* a : {"--angle", "45", "--export"}) args.emplace_back(a);

@@ -79,8 +79,8 @@ TEST_F(OverlayPanelTest, EachControlShowsAndSavesItsLayersOnlyWhileOn) {
         const char* control;
         std::vector<Layer> layers;
     };
-    for (const Case& c : {Case{"layers", {Layer::MediumLayers, Layer::LayeredRays}},
-                          Case{"exact_fronts", {Layer::ExactFronts}}}) {
+    for (const Case& c :
+         {Case{"layers", {Layer::MediumLayers, Layer::LayeredRays}}, Case{"exact_fronts", {Layer::ExactFronts}}}) {
         SCOPED_TRACE(c.control);
         box(c.control)->setChecked(true);
         settle();
@@ -171,7 +171,8 @@ TEST_F(OverlayPanelTest, ThinnerLayersGiveMoreLayersAndRaysThatCloseOnTheArc) {
     EXPECT_NEAR(thickness_at(kThicknessSteps, units, pixels), units / pixels, 1e-12);
     // A pixel thick, from the surface (a quarter of the way down) to the bottom.
     EXPECT_GE(last_layers, 0.7 * pixels);
-    for (const int p : {17, 50, 100}) EXPECT_EQ(position_of_thickness(thickness_at(p, units, pixels), units, pixels), p);
+    for (const int p : {17, 50, 100})
+        EXPECT_EQ(position_of_thickness(thickness_at(p, units, pixels), units, pixels), p);
     // Whatever the zoom, never thinner or thicker than the command line allows.
     EXPECT_EQ(thickness_at(100, 10, 1e6), kThinnestLayer);
     EXPECT_EQ(thickness_at(0, 1000, 1000), kThickestLayer);
