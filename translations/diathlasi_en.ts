@@ -162,22 +162,60 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
     <message>
         <source>με --export: μόνο το σχέδιο του μαθήματος, χωρίς τους άξονες,
 το υπόμνημα και τη γραμμή των ρυθμίσεων</source>
-        <translation>with --export: the lesson's drawing alone, without the axes,
+        <translation>with --export: the lesson&apos;s drawing alone, without the axes,
 the key and the settings line</translation>
     </message>
     <message>
         <source>Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]
-                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare]] [--lang el|en]
+                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]
+                                  [--exact-fronts] [--previous-gradient N]]
+                 [--travel-times ΑΡΧΕΙΟ] [--lang el|en]
 
 Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
 Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
 </source>
         <translation>Usage: diathlasi [--gradient N] [--zoom N] [--angle DEGREES]... [--rezoom N]
-                 [--export FILE [--size WIDTHxHEIGHT] [--bare]] [--lang el|en]
+                 [--export FILE [--size WIDTHxHEIGHT] [--bare] [--layers THICKNESS]
+                                  [--exact-fronts] [--previous-gradient N]]
+                 [--travel-times FILE] [--lang el|en]
 
 Refraction of seismic waves in a medium whose speed grows linearly with depth.
 Without options it opens the introduction window.
 </translation>
+    </message>
+    <message>
+        <source>ΠΑΧΟΣ</source>
+        <translation>THICKNESS</translation>
+    </message>
+    <message>
+        <source>με --export: το μέσο ως λεπτά στρώματα αυτού του πάχους (0.01 έως 50)
+και κάθε ακτίνα μέσα από αυτά με τον νόμο του Snell</source>
+        <translation>with --export: the medium as thin layers of this thickness (0.01 to 50)
+and every ray through them by Snell&apos;s law</translation>
+    </message>
+    <message>
+        <source>με --export: και τα ακριβή μέτωπα κύματος στους χρόνους των βημάτων</source>
+        <translation>with --export: the exact wavefronts at the times of the steps as well</translation>
+    </message>
+    <message>
+        <source>με --export: από κάτω, αχνά, τα μέτωπα και οι ακτίνες με τον συντελεστή
+N (-10 έως 30), όπως μετά από αλλαγή του συντελεστή</source>
+        <translation>with --export: underneath, faint, the fronts and rays with the gradient
+N (-10 to 30), as after a change of the gradient</translation>
+    </message>
+    <message>
+        <source>χωρίς παράθυρα: γράφει τη δρομοχρονική καμπύλη στο ΑΡΧΕΙΟ, ως πίνακα
+.csv (x,T) ή ως εικόνα (%1)· δέχεται και --angle</source>
+        <translation>without windows: writes the travel-time curve to FILE, as a .csv table
+(x,T) or as a picture (%1); --angle may be given too</translation>
+    </message>
+    <message>
+        <source>το πάχος «%1» της --layers πρέπει να είναι αριθμός από %2 έως %3, με τελεία</source>
+        <translation>the thickness “%1” of --layers must be a number from %2 to %3, with a decimal point</translation>
+    </message>
+    <message>
+        <source>άγνωστος τύπος αρχείου «%1» για την --travel-times: επιτρέπονται .csv, %2</source>
+        <translation>unknown file type “%1” for --travel-times: .csv, %2 are allowed</translation>
     </message>
 </context>
 <context>
@@ -380,6 +418,50 @@ Without options it opens the introduction window.
     </message>
 </context>
 <context>
+    <name>diathlasi::OverlayPanel</name>
+    <message>
+        <source>Λεπτά στρώματα</source>
+        <translation>Thin layers</translation>
+    </message>
+    <message>
+        <source>Το μέσο ως οριζόντια στρώματα σταθερής ταχύτητας, όπως στην εισαγωγή, και κάθε ακτίνα μέσα από αυτά με τον νόμο του Snell (πορτοκαλί τεθλασμένη)</source>
+        <translation>The medium as horizontal layers of constant speed, as in the introduction, and every ray through them by Snell&apos;s law (orange polyline)</translation>
+    </message>
+    <message>
+        <source>Ακριβή μέτωπα</source>
+        <translation>Exact fronts</translation>
+    </message>
+    <message>
+        <source>Τα ακριβή μέτωπα κύματος (κύκλοι) στους χρόνους των βημάτων, για σύγκριση με τα υπολογισμένα</source>
+        <translation>The exact wavefronts (circles) at the times of the steps, to compare with the computed ones</translation>
+    </message>
+    <message>
+        <source>Σύγκριση με την προηγούμενη κλίση</source>
+        <translation>Compare with the previous gradient</translation>
+    </message>
+    <message>
+        <source>Μετά από αλλαγή του συντελεστή, τα μέτωπα και οι ακτίνες του προηγούμενου μένουν αχνά κάτω από τα νέα</source>
+        <translation>After a change of the gradient, the fronts and rays of the previous one stay faint under the new ones</translation>
+    </message>
+    <message>
+        <source>Δρομοχρονική καμπύλη</source>
+        <translation>Travel-time curve</translation>
+    </message>
+    <message>
+        <source>Μικρό διάγραμμα: χρόνος πρώτης άφιξης T στην επιφάνεια ως προς την απόσταση x</source>
+        <translation>A small plot: the time T of the first arrival at the surface against the distance x</translation>
+    </message>
+    <message>
+        <source>πάχος %1</source>
+        <extracomment>The thickness of the thin layers, in the plot&apos;s units.</extracomment>
+        <translation>thickness %1</translation>
+    </message>
+    <message>
+        <source>Πάχος των στρωμάτων: από λίγα στρώματα σε όλο το ύψος του σχεδίου (αριστερά) ως στρώματα πάχους ενός pixel (δεξιά)</source>
+        <translation>Thickness of the layers: from a few layers over the whole height of the plot (left) to layers one pixel thick (right)</translation>
+    </message>
+</context>
+<context>
     <name>diathlasi::PictureExport</name>
     <message>
         <source>Η εικόνα δεν αποθηκεύτηκε στο «%1»: %2</source>
@@ -519,6 +601,16 @@ depth</translation>
         <source>δεν επιστρέφει</source>
         <translation>does not come back</translation>
     </message>
+    <message>
+        <source>Πού ξαναβγαίνει η ίδια ακτίνα όταν διασχίζει τα λεπτά στρώματα (x): όσο λεπταίνουν, τόσο πλησιάζει την έξοδο της ομαλής ακτίνας</source>
+        <translation>Where the same ray comes back to the surface when it crosses the thin layers (x): the thinner they are, the closer it comes to the smooth ray&apos;s exit</translation>
+    </message>
+    <message>
+        <source>έξοδος από
+στρώματα</source>
+        <translation>exit through
+layers</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::ReplacingFile</name>
@@ -565,6 +657,48 @@ depth</translation>
     <message>
         <source>σφάλμα του δίσκου κατά την εγγραφή</source>
         <translation>the disk failed while writing</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::TravelTimePlot</name>
+    <message>
+        <source>δρομοχρονική καμπύλη</source>
+        <extracomment>Title of the small plot of first-arrival time against distance along the surface.</extracomment>
+        <translation>travel-time curve</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>Axis of the travel-time plot: distance along the surface.</extracomment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>Axis of the travel-time plot: time of the first arrival.</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Ο πίνακας δεν αποθηκεύτηκε στο «%1»: %2</source>
+        <translation>The table was not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>η εγγραφή απέτυχε</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση πίνακα (CSV)…</source>
+        <translation>Save table (CSV)…</translation>
+    </message>
+    <message>
+        <source>Δρομοχρονική καμπύλη: ο χρόνος πρώτης άφιξης T σε κάθε απόσταση x πάνω στην επιφάνεια. Γραμμή: ακριβής τιμή· πράσινα σημεία: τα μέτωπα του υπολογισμού· μπλε: οι έξοδοι των ακτίνων.</source>
+        <translation>Travel-time curve: the time T of the first arrival at each distance x along the surface. Line: the exact value; green points: the computed fronts; blue: the exits of the rays.</translation>
+    </message>
+    <message>
+        <source>Πίνακας CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση πίνακα</source>
+        <translation>Save table</translation>
     </message>
 </context>
 <context>

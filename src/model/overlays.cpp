@@ -9,12 +9,12 @@
 
 namespace diathlasi {
 
-void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step,
-                       const std::string& step_label) {
+void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int last_step, const std::string& step_label,
+                       double px_per_unit, double left, double right, double bottom) {
     const KeepDrawingState keep(plot);
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);
-    constexpr int kSegments = 240;
+    constexpr int kMostSegments = 240;
     for (int t = 1; t <= last_step; ++t) {
         plot.set_layer(Layer::ExactFronts, static_cast<std::uint8_t>(std::min(t, 254)));
         const physics::Circle c = physics::exact_front(k, xs, ys, t);
@@ -27,25 +27,31 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
             const double mid = (ax + bx) / 2;
             return std::fabs(c.x + h - mid) < std::fabs(c.x - h - mid) ? c.x + h : c.x - h;
         };
+        // A chord of angle a lies r (1 - cos(a/2)) from its arc.
+        int segments = kMostSegments;
+        if (px_per_unit > 0) {
+            const double r_px = c.r * px_per_unit;
+            const double a = r_px > 0.25 ? 2 * std::acos(1 - 0.25 / r_px) : 2 * std::numbers::pi;
+            segments = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi / a)), 16, kMostSegments);
+        }
         double px = c.x + c.r, py = c.y;
-        for (int s = 1; s <= kSegments; ++s) {
-            const double phi = 2 * std::numbers::pi * s / kSegments;
+        for (int s = 1; s <= segments; ++s) {
+            const double phi = 2 * std::numbers::pi * s / segments;
             const double x = c.x + c.r * std::cos(phi), y = c.y + c.r * std::sin(phi);
             double ax = px, ay = py, bx = x, by = y;
             px = x, py = y;
             if (ay > 0 && by > 0) continue;
+            if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < bottom) continue;
             if (ay > 0) ax = on_surface(ax, bx), ay = 0;
             if (by > 0) bx = on_surface(ax, bx), by = 0;
             plot.draw_line(ax, ay, bx, by, kExactFrontColor);
         }
-        // The label where the front crosses the source's height to the
-        // right, as the march labels its front at the ray heading right.
-        const double dy = ys - c.y;
-        if (c.r >= std::fabs(dy)) {
-            plot.set_current_x(c.x + std::sqrt(c.r * c.r - dy * dy));
-            plot.set_current_y(ys);
-            plot.write_text(step_label + format_number(t, "0"));
-        }
+        // The label at the front's lowest point, where the march has none:
+        // the march labels its fronts on the level through the source, and
+        // the two labels of a step would write over each other there.
+        plot.set_current_x(c.x);
+        plot.set_current_y(c.y - c.r);
+        plot.write_text(step_label + format_number(t, "0"));
     }
 }
 
@@ -70,7 +76,7 @@ void draw_medium_layers(PlotSurface& plot, double k, double thickness, double le
 }
 
 void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const std::vector<double>& angles_degrees,
-                       double thickness, double reach, double depth) {
+                       double thickness, double reach, double depth, double min_step) {
     if (!(thickness > 0)) return;
     const KeepDrawingState keep(plot);
     plot.set_layer(Layer::LayeredRays);
@@ -79,8 +85,13 @@ void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const 
     thickness = std::max(thickness, kThinnestLayer);
     for (const double angle : angles_degrees) {
         const physics::LayeredRay ray = physics::trace_layered_ray(k, xs, ys, angle, thickness, reach, depth);
-        for (std::size_t i = 1; i < ray.x.size(); ++i)
-            plot.draw_line(ray.x[i - 1], ray.y[i - 1], ray.x[i], ray.y[i], kLayeredRayColor);
+        std::size_t from = 0;
+        for (std::size_t i = 1; i < ray.x.size(); ++i) {
+            const bool last = i + 1 == ray.x.size();
+            if (!last && std::hypot(ray.x[i] - ray.x[from], ray.y[i] - ray.y[from]) < min_step) continue;
+            plot.draw_line(ray.x[from], ray.y[from], ray.x[i], ray.y[i], kLayeredRayColor);
+            from = i;
+        }
     }
 }
 

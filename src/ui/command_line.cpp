@@ -67,6 +67,25 @@ constexpr std::array kOptions = {
                                  "με --export: μόνο το σχέδιο του μαθήματος, χωρίς τους άξονες,\n"
                                  "το υπόμνημα και τη γραμμή των ρυθμίσεων"),
                true},
+    OptionSpec{"layers", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΠΑΧΟΣ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export: το μέσο ως λεπτά στρώματα αυτού του πάχους (0.01 έως 50)\n"
+                                 "και κάθε ακτίνα μέσα από αυτά με τον νόμο του Snell"),
+               true},
+    OptionSpec{"exact-fronts", nullptr,
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export: και τα ακριβή μέτωπα κύματος στους χρόνους των βημάτων"),
+               true},
+    OptionSpec{"previous-gradient", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export: από κάτω, αχνά, τα μέτωπα και οι ακτίνες με τον συντελεστή\n"
+                                 "N (-10 έως 30), όπως μετά από αλλαγή του συντελεστή"),
+               true},
+    OptionSpec{"travel-times", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΑΡΧΕΙΟ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "χωρίς παράθυρα: γράφει τη δρομοχρονική καμπύλη στο ΑΡΧΕΙΟ, ως πίνακα\n"
+                                 ".csv (x,T) ή ως εικόνα (%1)· δέχεται και --angle"),
+               true},
     OptionSpec{"lang", "el|en",
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
@@ -340,6 +359,24 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             if (!size) return fault(UsageError::Kind::BadSize, option, value);
             cl.width = size->width;
             cl.height = size->height;
+        } else if (name == QLatin1String("layers")) {
+            const std::string value = parser.value(name).toStdString();
+            double t = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), t);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size() ||
+                !(t >= kThinnestLayer && t <= kThickestLayer))
+                return fault(UsageError::Kind::BadLayerThickness, option, value);
+            cl.overlays.layer_thickness = t;
+        } else if (name == QLatin1String("exact-fronts")) {
+            cl.overlays.exact_fronts = true;
+        } else if (name == QLatin1String("previous-gradient")) {
+            ranged(cl.previous_gradient, -10, 30);
+            cl.overlays.previous = cl.previous_gradient.has_value();
+        } else if (name == QLatin1String("travel-times")) {
+            std::string value = parser.value(name).toStdString();
+            if (!value.ends_with(".csv") && !value.ends_with(".CSV") && !known_export_extension(value))
+                return fault(UsageError::Kind::UnknownTravelTimesType, option, value);
+            cl.travel_times_file = raw_value_of(args, parser.value(name)).value_or(std::move(value));
         } else if (name == QLatin1String("lang")) {
             const std::string value = parser.value(name).toStdString();
             if (!language_named(value)) return fault(UsageError::Kind::UnknownLanguage, option, value);
@@ -347,8 +384,9 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         if (cl.error) return cl;
     }
     if (!cl.export_file) {
-        for (const char* option : {"angle", "rezoom", "size", "bare"})
-            if (parser.isSet(QLatin1String(option)))
+        // The travel-time curve shows the exits of the rays asked for.
+        for (const char* option : {"angle", "rezoom", "size", "bare", "layers", "exact-fronts", "previous-gradient"})
+            if (parser.isSet(QLatin1String(option)) && !(cl.travel_times_file && option == std::string_view("angle")))
                 return fault(UsageError::Kind::OnlyWithExport, std::string("--") + option);
     }
     return cl;
@@ -412,6 +450,17 @@ std::string usage_message(const UsageError& e) {
             m = QCoreApplication::translate("diathlasi::CommandLine", "η επιλογή %1 ισχύει μόνο μαζί με --export")
                     .arg(option);
             break;
+        case Kind::BadLayerThickness:
+            m = QCoreApplication::translate(
+                    "diathlasi::CommandLine",
+                    "το πάχος «%1» της --layers πρέπει να είναι αριθμός από %2 έως %3, με τελεία")
+                    .arg(value, QString::number(kThinnestLayer), QString::number(kThickestLayer));
+            break;
+        case Kind::UnknownTravelTimesType:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "άγνωστος τύπος αρχείου «%1» για την --travel-times: επιτρέπονται .csv, %2")
+                    .arg(value, q(allowed_export_extensions()));
+            break;
     }
     return m.toStdString();
 }
@@ -428,7 +477,9 @@ std::string command_line_help() {
     QString help = QCoreApplication::translate(
         "diathlasi::CommandLine",
         "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
-        "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare]] [--lang el|en]\n"
+        "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]\n"
+        "                                  [--exact-fronts] [--previous-gradient N]]\n"
+        "                 [--travel-times ΑΡΧΕΙΟ] [--lang el|en]\n"
         "\n"
         "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
         "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/lesson_overlays.h"
+
 namespace diathlasi {
 
 // The interface's languages: Greek, the one the program is written in, and
@@ -22,19 +24,21 @@ enum class Language { Greek, English };
 // The first thing wrong with a command line.
 struct UsageError {
     enum class Kind {
-        UnknownOption,      // `option`: as typed, without its "=value"
-        StrayArgument,      // `value`: an argument that belongs to no option
-        MissingValue,       // `option` ends the line without its value
-        UnwantedValue,      // `option` takes no value but was given "=..."
-        GivenTwice,         // `option` counts once and was given again
-        TooManyAngles,      // more than kMaxAngles --angle
-        NotInRange,         // `value` of `option` is no whole number from `low` to `high`
-        NotAnAngle,         // `value` of --angle
-        NoExportFile,       // --export with an empty name
-        UnknownExportType,  // `value`: a file name with an extension not written
-        BadSize,            // `value` of --size
-        UnknownLanguage,    // `value` of --lang
-        OnlyWithExport,     // `option` means something only with --export
+        UnknownOption,           // `option`: as typed, without its "=value"
+        StrayArgument,           // `value`: an argument that belongs to no option
+        MissingValue,            // `option` ends the line without its value
+        UnwantedValue,           // `option` takes no value but was given "=..."
+        GivenTwice,              // `option` counts once and was given again
+        TooManyAngles,           // more than kMaxAngles --angle
+        NotInRange,              // `value` of `option` is no whole number from `low` to `high`
+        NotAnAngle,              // `value` of --angle
+        NoExportFile,            // --export with an empty name
+        UnknownExportType,       // `value`: a file name with an extension not written
+        BadSize,                 // `value` of --size
+        UnknownLanguage,         // `value` of --lang
+        OnlyWithExport,          // `option` means something only with --export
+        BadLayerThickness,       // `value` of --layers
+        UnknownTravelTimesType,  // `value`: a --travel-times name neither .csv nor a picture
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -58,6 +62,12 @@ struct CommandLine {
     // told in the language asked for.
     std::optional<Language> language;
     std::optional<UsageError> error;  // nothing when the line is sound
+    // Overlays of the exported picture (--layers, --exact-fronts), the faint
+    // lesson under it (--previous-gradient) and the travel-time curve
+    // written on its own (--travel-times), with or without --export.
+    LessonOverlays overlays{std::nullopt, false, false};
+    std::optional<int> previous_gradient;
+    std::optional<std::string> travel_times_file;
 };
 
 // How many --angle options one line may hold: more than any lesson needs,

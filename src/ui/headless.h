@@ -32,8 +32,9 @@ struct HeadlessOutcome {
 // go to `notices`, a line each.
 HeadlessOutcome run_headless_lesson(const HeadlessLesson& lesson, PlotSurface& surface, std::ostream& notices);
 
-// --export: runs the lesson and writes the file, as a handout (the scales,
-// the key and the settings line) unless --bare. Needs a QGuiApplication.
+// --export and --travel-times: runs the lesson and writes the files, the
+// picture with the overlays asked for, as a handout (the scales, the key and
+// the settings line) unless --bare. Needs a QGuiApplication.
 // Returns the exit status: 0 written, 1 not written (message on `err`).
 int run_export(const CommandLine& cl, std::ostream& err);
 

@@ -20,6 +20,7 @@
 #include "ui/form_geometry.h"
 #include "ui/handout.h"
 #include "ui/labels.h"
+#include "ui/overlay_panel.h"
 #include "ui/presentation_look.h"
 #include "ui/ray_facts_table.h"
 #include "ui/translated_texts.h"
@@ -264,8 +265,20 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
             replay_->stop();
             model_.launch_ray(settings(), degrees);
         });
-    add_to_side_panel(new RayFactsTable(model_, *plot_));
-    plot_->set_json_extra([this] { return ray_facts_json_member(lesson_ray_facts(model_.state())); });
+    // The exact physics beside the picture: the overlays' controls, the
+    // travel-time curve, then the table that grows with every ray. While
+    // the thin layers are shown, the facts give the layered exits too.
+    auto* overlays = new OverlayPanel(model_, *plot_, this);
+    add_to_side_panel(overlays);
+    add_to_side_panel(overlays->travel_time_plot());
+    auto* facts = new RayFactsTable(model_, *plot_);
+    add_to_side_panel(facts);
+    facts->follow_layers([overlays] { return overlays->overlays().layer_thickness; });
+    connect(overlays, &OverlayPanel::overlays_changed, facts, &RayFactsTable::refresh);
+    plot_->set_json_extra([this, overlays] {
+        const std::optional<double> thickness = overlays->overlays().layer_thickness;
+        return ray_facts_json_member(lesson_ray_facts(model_.state()), lesson_layered_exits(model_.state(), thickness));
+    });
 }
 
 MainWindow::~MainWindow() { model_.attach(nullptr, nullptr); }

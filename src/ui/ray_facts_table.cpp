@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "model/lesson_overlays.h"
 #include "model/lesson_ray_facts.h"
 #include "model/wave_model.h"
 #include "surface/core/format.h"
@@ -21,6 +22,7 @@ namespace diathlasi {
 
 namespace {
 
+// One more while the thin layers are shown: their exit.
 constexpr int kColumns = 6;
 // Rows shown before the table scrolls on its own.
 constexpr int kVisibleRows = 8;
@@ -46,13 +48,15 @@ QStringList header_tips() {
         RayFactsTable::tr("Χρόνος διαδρομής από την πηγή ως την επιφάνεια"),
         RayFactsTable::tr("Παράμετρος της ακτίνας p = συν(γωνία) / v: ο νόμος του Snell την κρατά ίδια σε όλο "
                           "το μήκος της ακτίνας"),
+        RayFactsTable::tr("Πού ξαναβγαίνει η ίδια ακτίνα όταν διασχίζει τα λεπτά στρώματα (x): όσο λεπταίνουν, "
+                          "τόσο πλησιάζει την έξοδο της ομαλής ακτίνας"),
     };
 }
 
 }  // namespace
 
-QStringList ray_facts_headers() {
-    return {
+QStringList ray_facts_headers(bool layered) {
+    QStringList headers{
         RayFactsTable::tr("γωνία (°)"),
         RayFactsTable::tr("έξοδος\nx"),
         RayFactsTable::tr("απόσταση"),
@@ -61,6 +65,8 @@ QStringList ray_facts_headers() {
         //: The ray parameter; usually left as it is.
         RayFactsTable::tr("p"),
     };
+    if (layered) headers << RayFactsTable::tr("έξοδος από\nστρώματα");
+    return headers;
 }
 
 QStringList ray_facts_row(const physics::RayFacts& f, const Scale& view) {
@@ -94,9 +100,7 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
 
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName(QStringLiteral("ray_facts"));
-    table_->setHorizontalHeaderLabels(ray_facts_headers());
-    const QStringList tips = header_tips();
-    for (int c = 0; c < kColumns; ++c) table_->horizontalHeaderItem(c)->setToolTip(tips[c]);
+    set_columns(false);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -134,31 +138,53 @@ Scale RayFactsTable::shown_view() const {
                  static_cast<float>(view.height())};
 }
 
+void RayFactsTable::follow_layers(std::function<std::optional<double>()> thickness) {
+    thickness_ = std::move(thickness);
+    refresh();
+}
+
 void RayFactsTable::refresh() {
     const SimulationState& st = model_.state();
-    Shown now{st.gradient, st.source_x, st.source_y, shown_view(), {}};
+    Shown now{st.gradient, st.source_x, st.source_y, shown_view(), thickness_ ? thickness_() : std::nullopt, {}};
     std::size_t from = 0;
-    // The same run and view, with rays only added since: the rows stand.
+    // The same run, view and layers, with rays only added since: the rows stand.
     if (shown_ && shown_->k == now.k && shown_->xs == now.xs && shown_->ys == now.ys && shown_->view == now.view &&
-        shown_->rays.size() <= st.rays_degrees.size() &&
+        shown_->thickness == now.thickness && shown_->rays.size() <= st.rays_degrees.size() &&
         std::equal(shown_->rays.begin(), shown_->rays.end(), st.rays_degrees.begin())) {
         from = shown_->rays.size();
         if (from == st.rays_degrees.size()) return;
     } else {
         table_->setRowCount(0);
     }
-    for (std::size_t i = from; i < st.rays_degrees.size(); ++i)
-        add_row(ray_facts_row(lesson_ray_fact(st, st.rays_degrees[i]), now.view));
+    if (from == 0) set_columns(now.thickness.has_value());
+    const double k = static_cast<double>(st.gradient);
+    for (std::size_t i = from; i < st.rays_degrees.size(); ++i) {
+        const double degrees = st.rays_degrees[i];
+        QStringList cells = ray_facts_row(lesson_ray_fact(st, degrees), now.view);
+        if (now.thickness) {
+            const std::optional<double> exit = layered_exit_x(k, st.source_x, st.source_y, degrees, *now.thickness);
+            cells << (exit ? number(*exit, "0.0") : tr("δεν επιστρέφει"));
+        }
+        add_row(cells);
+    }
     now.rays = st.rays_degrees;
     shown_ = std::move(now);
     fit_height();
     table_->scrollToBottom();
 }
 
+void RayFactsTable::set_columns(bool layered) {
+    const QStringList headers = ray_facts_headers(layered);
+    table_->setColumnCount(static_cast<int>(headers.size()));
+    table_->setHorizontalHeaderLabels(headers);
+    const QStringList tips = header_tips();
+    for (int c = 0; c < table_->columnCount(); ++c) table_->horizontalHeaderItem(c)->setToolTip(tips[c]);
+}
+
 void RayFactsTable::add_row(const QStringList& cells) {
     const int row = table_->rowCount();
     table_->insertRow(row);
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(row, c, item);
@@ -180,12 +206,13 @@ void RayFactsTable::fit_height() {
 QString RayFactsTable::text() const {
     QStringList lines;
     QStringList titles;
-    for (const QString& title : ray_facts_headers())
+    const bool layered = table_->columnCount() > kColumns;
+    for (const QString& title : ray_facts_headers(layered))
         titles << QString(title).replace(QLatin1Char('\n'), QLatin1Char(' '));
     lines << titles.join(QLatin1Char('\t'));
     for (int r = 0; r < table_->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < kColumns; ++c) cells << table_->item(r, c)->text();
+        for (int c = 0; c < table_->columnCount(); ++c) cells << table_->item(r, c)->text();
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

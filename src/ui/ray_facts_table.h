@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,9 @@ namespace diathlasi {
 class PlotWidget;
 class WaveModel;
 
-// The column titles, as the table shows them (a title may break in two lines).
-QStringList ray_facts_headers();
+// The column titles, as the table shows them (a title may break in two
+// lines); with `layered`, the column of the layered exits too.
+QStringList ray_facts_headers(bool layered = false);
 
 // The texts of one row: angle as given, exit x, distance, greatest depth,
 // travel time, p. Where the ray does not come back the exit says so and the
@@ -42,6 +44,12 @@ public:
     // Shows the rays of the model's state now; only new rows are added when
     // the lesson has only gone on since.
     void refresh();
+
+    // While the thin layers are shown (`thickness` gives their thickness
+    // now, nothing while they are off), a last column gives where each ray
+    // traced through them comes back: beside the smooth ray's exit, it shows
+    // the two close in as the layers thin. Asked at every refresh.
+    void follow_layers(std::function<std::optional<double>()> thickness);
 
     // The table as text: a line of column titles, then a line for each ray,
     // the cells separated by tabs (for a spreadsheet or a worksheet).
@@ -66,9 +74,12 @@ private:
         float k = 0;
         double xs = 0, ys = 0;
         Scale view;
+        std::optional<double> thickness;
         std::vector<double> rays;
     };
 
+    // The columns, with the layered exit or without.
+    void set_columns(bool layered);
     void add_row(const QStringList& cells);
     void fit_height();
 
@@ -77,6 +88,7 @@ private:
     QTableWidget* table_;
     QAction* copy_action_;
     std::optional<Shown> shown_;
+    std::function<std::optional<double>()> thickness_;
 };
 
 }  // namespace diathlasi

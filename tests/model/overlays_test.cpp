@@ -21,16 +21,19 @@ TEST(Overlays, ExactFrontPointsLieOnTheirCirclesInTheMedium) {
             EXPECT_EQ(op.layer, Layer::ExactFronts);
             ASSERT_GE(op.step, 1);
             ASSERT_LE(op.step, 28);
-            if (op.kind == OpKind::Text) {
-                EXPECT_EQ(p.text_of(op), " T = " + std::to_string(op.step));
-                ++labels;
-                continue;
-            }
             // Independent of the drawing: the front of time t from its formula.
             const double t = op.step;
             const double vs = 14.5 - k * kYs;
             const double r = k == 0 ? vs * t : vs * std::sinh(k * t) / k;
             const double yc = k == 0 ? kYs : 14.5 / k - (vs / k) * std::cosh(k * t);
+            if (op.kind == OpKind::Text) {
+                EXPECT_EQ(p.text_of(op), " T = " + std::to_string(op.step));
+                // At the front's lowest point, away from the march's labels.
+                EXPECT_EQ(op.x1, static_cast<float>(kXs));
+                EXPECT_NEAR(op.y1, yc - r, 2e-6 * r + 1e-4);
+                ++labels;
+                continue;
+            }
             for (const auto& [x, y] : {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}}) {
                 EXPECT_LE(y, 0.0f);
                 // Ends cut at the surface lie on the circle too; narrowed to floats.
@@ -39,6 +42,30 @@ TEST(Overlays, ExactFrontPointsLieOnTheirCirclesInTheMedium) {
         }
         EXPECT_GT(labels, 10) << k;
     }
+}
+
+TEST(Overlays, ExactFrontsForAViewKeepTheirChordsWithinAQuarterPixelAndInTheView) {
+    const double ppu = 6.72;  // 1344 pixels across 200 units
+    PlotSurface all, viewed;
+    draw_exact_fronts(all, 0.25, kXs, kYs, 28, " T = ");
+    draw_exact_fronts(viewed, 0.25, kXs, kYs, 28, " T = ", ppu, -100, 100, -150);
+    ASSERT_LT(viewed.picture().size(), all.picture().size() / 2);
+    int labels = 0;
+    for (const DrawOp& op : viewed.picture().ops()) {
+        if (op.kind == OpKind::Text) {
+            ++labels;
+            continue;
+        }
+        const double t = op.step;
+        const double vs = 14.5 - 0.25 * kYs;
+        const double r = vs * std::sinh(0.25 * t) / 0.25;
+        const double yc = 14.5 / 0.25 - (vs / 0.25) * std::cosh(0.25 * t);
+        // The chord's middle, where it is furthest from the arc.
+        const double mx = (op.x1 + op.x2) / 2.0, my = (op.y1 + op.y2) / 2.0;
+        EXPECT_LE(r - std::hypot(mx - kXs, my - yc), 0.25 / ppu + 1e-4) << t;
+        EXPECT_TRUE(std::max(op.x1, op.x2) >= -100 && std::min(op.x1, op.x2) <= 100 && std::max(op.y1, op.y2) >= -150);
+    }
+    EXPECT_EQ(labels, 28);
 }
 
 TEST(Overlays, LayersAreShadedByTheirSpeedDownToTheBottom) {

@@ -49,7 +49,7 @@ Picture compose_picture(const Picture& base, const Picture& under, const Picture
     out.reserve(base.size() + under.size() + over.size());
     const auto& ops = base.ops();
     std::size_t k = 0;
-    while (k < ops.size() && ops[k].layer == Layer::Medium) out.add_from(base, ops[k++]);
+    while (k < ops.size() && is_ground(ops[k].layer)) out.add_from(base, ops[k++]);
     for (const DrawOp& op : under.ops()) out.add_from(under, op);
     for (; k < ops.size(); ++k) out.add_from(base, ops[k]);
     for (const DrawOp& op : over.ops()) out.add_from(over, op);

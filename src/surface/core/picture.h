@@ -163,10 +163,14 @@ Picture picture_of_layers(const Picture& picture, LayerSet shown);
 
 namespace diathlasi {
 
+// The layers that paint the ground everything else is drawn on: the medium,
+// and the thin layers shaded over it.
+inline bool is_ground(Layer layer) { return layer == Layer::Medium || layer == Layer::MediumLayers; }
+
 // One picture from a lesson's picture and overlays drawn for one view: the
-// medium that opens `base` first, then `under` (scales that the lesson's
-// marks are drawn over), then the rest of `base`, then `over` (a key on
-// top). The scale is the base's.
+// ground that opens `base` first (is_ground), then `under` (scales that the
+// lesson's marks are drawn over), then the rest of `base`, then `over` (a
+// key on top). The scale is the base's.
 Picture compose_picture(const Picture& base, const Picture& under, const Picture& over);
 
 }  // namespace diathlasi

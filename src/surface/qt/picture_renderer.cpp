@@ -207,6 +207,9 @@ public:
 
     // The operations of a hidden layer are passed over as if they were not
     // in the picture at all.
+    // A large box that the boxes right after it cover wherever the target
+    // shows it (the medium, shaded over as layers) is passed over: it would
+    // change no pixel, and filling it would cost a whole plot's worth.
     void draw(const Picture& picture, std::size_t first, LayerSet shown) {
         const Mapping map(picture, target_);
         const std::vector<DrawOp>& ops = picture.ops();
@@ -214,12 +217,35 @@ public:
             if (!shown.contains(ops[n].layer)) continue;
             if (erases_corner_label(ops[n]))
                 erase_corner(picture, map, n);
-            else
+            else if (ops[n].kind != OpKind::Box || !covered_by_next_boxes(map, ops, n, shown))
                 draw(picture, map, ops[n]);
         }
     }
 
 private:
+    // Whether the shown boxes that follow box `n` at once, each across all
+    // of its visible width, cover its visible part from top to bottom. Boxes
+    // are filled unsmoothed, their edges rounded to whole pixels the same
+    // way, so edges that meet in user units meet in pixels.
+    bool covered_by_next_boxes(const Mapping& map, const std::vector<DrawOp>& ops, std::size_t n,
+                               LayerSet shown) const {
+        QRectF box;
+        if (!box_rect(map, ops[n], box)) return false;
+        box = box.intersected(target_);
+        if (box.isEmpty() || box.width() * box.height() < target_.width() * target_.height() / 4) return false;
+        double covered_to = box.top();
+        for (std::size_t k = n + 1; k < ops.size(); ++k) {
+            const DrawOp& op = ops[k];
+            if (!shown.contains(op.layer)) continue;
+            if (op.kind != OpKind::Box) return false;
+            QRectF next;
+            if (!box_rect(map, op, next) || next.left() > box.left() || next.right() < box.right()) continue;
+            if (next.top() <= covered_to && next.bottom() > covered_to) covered_to = next.bottom();
+            if (covered_to >= box.bottom()) return true;
+        }
+        return false;
+    }
+
     enum class PenKind { Unknown, None, Line };
     enum class BrushKind { Unknown, None, Color };
 

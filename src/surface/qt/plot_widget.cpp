@@ -54,12 +54,29 @@ void PlotWidget::set_presentation(bool on) {
 }
 
 PlotWidget::Shown PlotWidget::shown_now() const {
-    const Picture& picture = surface_.picture();
-    return Shown{picture.generation(), picture.scale(), size(), devicePixelRatioF(), shown_layers_, replay_limit_};
+    const Picture& picture = shown_source();
+    return Shown{picture.generation(), picture.scale(), size(),       devicePixelRatioF(),
+                 shown_layers_,        replay_limit_,   overlays_set_};
+}
+
+const Picture& PlotWidget::shown_source() const {
+    return overlaid_.has_overlays() ? overlaid_.with(surface_.picture()) : surface_.picture();
+}
+
+void PlotWidget::set_overlays(Picture under, Picture over) {
+    switch (overlaid_.set_overlays(std::move(under), std::move(over))) {
+        case OverlaidPicture::Change::None: return;
+        // Added to the image like the model's own new operations.
+        case OverlaidPicture::Change::Grown: picture_changed(); return;
+        case OverlaidPicture::Change::Replaced:
+            ++overlays_set_;
+            cache_outdated();
+            return;
+    }
 }
 
 Picture PlotWidget::shown_picture() const {
-    const Picture& picture = surface_.picture();
+    const Picture& picture = shown_source();
     Picture shown = shown_layers_ == LayerSet::all() ? picture : picture_of_layers(picture, shown_layers_);
     shown = replay_limit_ ? picture_up_to(shown, *replay_limit_) : shown;
     return shown_layers_.contains(Layer::Axes) ? compose_picture(shown, axes_picture(), Picture()) : shown;
@@ -73,9 +90,11 @@ void PlotWidget::picture_changed() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            // First, so that overlays set by whoever listens land in this
+            // same update.
+            emit picture_drawn();
             // A hidden plot is rendered when it is shown.
             if (sync_pending_ && isVisible()) update(bring_cache_up_to_date());
-            emit picture_drawn();
         },
         Qt::QueuedConnection);
 }
@@ -87,7 +106,7 @@ void PlotWidget::cache_outdated() {
 
 QRegion PlotWidget::bring_cache_up_to_date() {
     sync_pending_ = false;
-    const Picture& picture = surface_.picture();
+    const Picture& picture = shown_source();
     const Shown now = shown_now();
     const qreal dpr = now.device_pixel_ratio;
     const QSize pixels = size() * dpr;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "surface/core/axes.h"
+#include "surface/core/overlaid_picture.h"
 #include "surface/core/plot_surface.h"
 #include "surface/qt/picture_export.h"
 
@@ -90,11 +91,18 @@ public:
     // picture but are not drawn in it.
     void set_json_extra(std::function<std::string()> extra) { json_extra_ = std::move(extra); }
 
+    // Overlays drawn for this view beside the model's picture (see
+    // OverlaidPicture): `under` over the medium and under the lesson's
+    // marks, `over` on top. They are shown, saved and copied with it; the
+    // model's picture stays as the model drew it.
+    void set_overlays(Picture under, Picture over);
+
 signals:
     // The model has drawn (or what the plot shows of the picture changed):
     // sent once after the handler that drew has returned, however many
-    // operations it drew, for whoever shows figures of the lesson beside the
-    // picture.
+    // operations it drew, before the plot is brought up to date, for
+    // whoever shows figures of the lesson beside the picture. Overlays set
+    // from here land in the same update.
     void picture_drawn();
     void presentation_changed(bool on);
 
@@ -111,10 +119,13 @@ private:
         qreal device_pixel_ratio = 1;
         LayerSet layers = LayerSet::all();
         std::optional<int> replay_limit;
+        std::uint64_t overlays = 0;  // how many times they were replaced
         friend bool operator==(const Shown&, const Shown&) = default;
     };
 
     Shown shown_now() const;
+    // The model's picture, with the overlays when there are any.
+    const Picture& shown_source() const;
     // Called whenever the model draws: the image is brought up to date once
     // the drawing handler has returned, however many operations it drew.
     void picture_changed();
@@ -154,6 +165,8 @@ private:
     // as it is: not when they paint the medium that the scales lie over.
     bool can_add_over_axes(std::size_t first) const;
     HandoutLegend handout_legend_;
+    mutable OverlaidPicture overlaid_;
+    std::uint64_t overlays_set_ = 0;
 };
 
 }  // namespace diathlasi

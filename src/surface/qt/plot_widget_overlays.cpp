@@ -27,11 +27,11 @@ const Picture& PlotWidget::axes_picture() const {
 bool PlotWidget::can_add_over_axes(std::size_t first) const {
     if (!axes_texts_ || !shown_layers_.contains(Layer::Axes)) return true;
     // The scales were drawn for a picture with nothing in it, or the
-    // medium they lie on is being painted: both are drawn again, in order.
+    // ground they lie on is being painted: both are drawn again, in order.
     if (first == 0) return false;
-    const std::vector<DrawOp>& ops = surface_.picture().ops();
+    const std::vector<DrawOp>& ops = shown_source().ops();
     return std::none_of(ops.begin() + static_cast<std::ptrdiff_t>(std::min(first, ops.size())), ops.end(),
-                        [](const DrawOp& op) { return op.layer == Layer::Medium; });
+                        [](const DrawOp& op) { return is_ground(op.layer); });
 }
 
 Picture PlotWidget::handout_picture() const {

@@ -1,0 +1,275 @@
+// What the overlays cost. A ray traced through the finest layers, then the
+// three interactions of the main window (gradient change, zoom change, new
+// angle) end to end on Qt's offscreen platform at 2688x2160 device pixels
+// (as bench_window: a 1920x1080 screen at device pixel ratio 2), with no
+// overlay on and with each one on by itself. Each overlay is held to adding
+// at most 1 ms to the median of every interaction.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_report.h"
+#include "model/lesson_overlays.h"
+#include "model/physics.h"
+#include "model/wave_model.h"
+#include "surface/qt/plot_widget.h"
+#include "ui/main_window.h"
+#include "ui/overlay_panel.h"
+
+namespace diathlasi {
+namespace {
+
+constexpr double kXs = -50, kYs = -50.100000746548176;
+// The finest layers the slider offers in that window at the usual zoom: one
+// pixel of a plot 1080 pixels and 200 units tall.
+constexpr double kFinestInView = 200.0 / 1080;
+
+// --- tracing -----------------------------------------------------------------
+
+void trace_finest(benchmark::State& state) {
+    const double angle = static_cast<double>(state.range(0));
+    std::size_t corners = 0;
+    for (auto _ : state) {
+        const physics::LayeredRay ray = physics::trace_layered_ray(0.25, kXs, kYs, angle, kFinestInView, 2000, 2000);
+        corners = ray.x.size();
+        benchmark::DoNotOptimize(ray.x.data());
+    }
+    state.counters["corners"] = static_cast<double>(corners);
+}
+
+void exit_finest(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(layered_exit_x(0.25, kXs, kYs, -30, kFinestInView));
+}
+
+// --- the window ----------------------------------------------------------------
+
+class AngleDialogs : public Dialogs {
+public:
+    void show_notice(const std::string&) override {}
+    std::string ask_text(const std::string&, const std::string&) override { return "-40"; }
+};
+
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    long paints = 0;
+};
+
+template <typename T>
+T* part(const QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QLatin1String(name));
+    if (!found) {
+        std::fprintf(stderr, "the main window has no %s\n", name);
+        std::exit(1);
+    }
+    return found;
+}
+
+struct Lesson {
+    Lesson() {
+        window = std::make_unique<MainWindow>(model, &dialogs);
+        plot = part<PlotWidget>(*window, "pictura");
+        gradient_bar = part<QScrollBar>(*window, "kymatosyn");
+        zoom_bar = part<QScrollBar>(*window, "apomakrinsi");
+        new_angle_button = part<QPushButton>(*window, "xana");
+        panel = part<OverlayPanel>(*window, "overlays");
+        travel_times_box = part<QCheckBox>(*window, "travel_times_shown");
+        plot->installEventFilter(&counter);
+        window->start_simulation();
+        repainted();
+    }
+    bool repainted() {
+        const long before = counter.paints;
+        for (int n = 0; n < 1000 && counter.paints == before; ++n) QCoreApplication::processEvents();
+        return counter.paints != before;
+    }
+    WaveModel model;
+    AngleDialogs dialogs;
+    PaintCounter counter;
+    std::unique_ptr<MainWindow> window;
+    PlotWidget* plot = nullptr;
+    QScrollBar* gradient_bar = nullptr;
+    QScrollBar* zoom_bar = nullptr;
+    QPushButton* new_angle_button = nullptr;
+    OverlayPanel* panel = nullptr;
+    QCheckBox* travel_times_box = nullptr;
+};
+
+Lesson* lesson = nullptr;
+
+// The overlays measured, one at a time. The layers at the thinnest the
+// slider offers (a pixel thick; any thinner clamps to it): the most there is
+// to draw.
+struct Setup {
+    const char* name;
+    LessonOverlays on;
+    bool travel_times;
+};
+const Setup kSetups[] = {
+    {"none", {std::nullopt, false, false}, false},        {"layers", {kThinnestLayer, false, false}, false},
+    {"exact_fronts", {std::nullopt, true, false}, false}, {"previous", {std::nullopt, false, true}, false},
+    {"travel_times", {std::nullopt, false, false}, true},
+};
+
+void use(const Setup& s) {
+    lesson->panel->set_overlays(s.on);
+    lesson->travel_times_box->setChecked(s.travel_times);
+    // Two gradient changes, so that there is a picture before to compare with.
+    for (const int g : {24, 25}) {
+        lesson->gradient_bar->setValue(g);
+        lesson->repainted();
+    }
+}
+
+void check(benchmark::State& state) {
+    if (!lesson->repainted()) state.SkipWithError("the plot area was not repainted");
+}
+
+void gradient_change(benchmark::State& state) {
+    use(kSetups[state.range(0)]);
+    for (auto _ : state) {
+        QScrollBar* bar = lesson->gradient_bar;
+        bar->setValue(bar->value() == 25 ? 24 : 25);
+        check(state);
+    }
+}
+
+void zoom_change(benchmark::State& state) {
+    use(kSetups[state.range(0)]);
+    for (auto _ : state) {
+        QScrollBar* bar = lesson->zoom_bar;
+        bar->setValue(bar->value() == 20 ? 21 : 20);
+        check(state);
+    }
+}
+
+// Every 20 rays the lesson starts afresh (untimed), as in bench_window.
+void new_angle(benchmark::State& state) {
+    use(kSetups[state.range(0)]);
+    int rays = 0;
+    for (auto _ : state) {
+        if (++rays == 20) {
+            state.PauseTiming();
+            QScrollBar* bar = lesson->gradient_bar;
+            bar->setValue(bar->value() == 25 ? 24 : 25);
+            lesson->repainted();
+            rays = 0;
+            state.ResumeTiming();
+        }
+        lesson->new_angle_button->click();
+        check(state);
+    }
+}
+
+const char* const kInteractions[] = {"gradient_change", "zoom_change", "new_angle"};
+
+std::string row_name(const char* setup, const char* interaction) {
+    return std::string("overlay/") + setup + "/" + interaction;
+}
+
+void register_all() {
+    for (const int angle : {-30, 10, -80})
+        benchmark::RegisterBenchmark(("trace/finest_layers_" + std::to_string(angle)).c_str(), trace_finest)
+            ->Arg(angle)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(10)
+            ->DisplayAggregatesOnly(true)
+            ->UseRealTime();
+    benchmark::RegisterBenchmark("trace/layered_exit_x_finest_-30", exit_finest)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(10)
+        ->DisplayAggregatesOnly(true)
+        ->UseRealTime();
+    for (std::size_t s = 0; s < std::size(kSetups); ++s) {
+        const auto arg = static_cast<std::int64_t>(s);
+        void (*fns[])(benchmark::State&) = {gradient_change, zoom_change, new_angle};
+        for (int i = 0; i < 3; ++i) {
+            benchmark::RegisterBenchmark(row_name(kSetups[s].name, kInteractions[i]).c_str(), fns[i])
+                ->Arg(arg)
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(10)
+                ->DisplayAggregatesOnly(true)
+                ->MinTime(0.3)
+                ->UseRealTime();
+        }
+    }
+}
+
+QString write_screen_config(const QTemporaryDir& dir) {
+    const QString file = dir.filePath(QStringLiteral("screens.json"));
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly)) {
+        out.write(R"({"windowFrameMargins": false,
+                      "screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840, "height": 2160,
+                                   "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+    }
+    return file;
+}
+
+QtMessageHandler qt_handler = nullptr;
+void quiet_about_raise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support raise()"))) return;
+    if (qt_handler) qt_handler(type, context, message);
+}
+
+const bench::MedianReporter::Row* row_of(const std::vector<bench::MedianReporter::Row>& rows, const std::string& name,
+                                         std::size_t) {
+    return bench::find_row(rows, name);
+}
+
+void print_added(const std::vector<bench::MedianReporter::Row>& rows) {
+    std::printf("\n== what each overlay adds to an interaction (median, goal at most 1 ms) ==\n");
+    for (std::size_t s = 1; s < std::size(kSetups); ++s) {
+        for (const char* interaction : kInteractions) {
+            const auto* base = row_of(rows, row_name("none", interaction), 0);
+            const auto* with = row_of(rows, row_name(kSetups[s].name, interaction), s);
+            if (!base || !with) continue;
+            const double added = with->ms - base->ms;
+            std::printf("%-14s %-16s %8.3f -> %8.3f ms: %+7.3f ms  %s\n", kSetups[s].name, interaction, base->ms,
+                        with->ms, added, added <= 1 ? "met" : "NOT MET");
+        }
+    }
+    for (const int angle : {-30, 10, -80}) {
+        if (const auto* r = bench::find_row(rows, "trace/finest_layers_" + std::to_string(angle)))
+            std::printf("ray at %d degrees through layers %g thick: %.4f ms (goal under 0.1 ms): %s\n", angle,
+                        kFinestInView, r->ms, r->ms < 0.1 ? "met" : "NOT MET");
+    }
+}
+
+}  // namespace
+}  // namespace diathlasi
+
+int main(int argc, char** argv) {
+    diathlasi::qt_handler = qInstallMessageHandler(diathlasi::quiet_about_raise);
+    QTemporaryDir dir;
+    const QString config = diathlasi::write_screen_config(dir);
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    auto lesson = std::make_unique<diathlasi::Lesson>();
+    diathlasi::lesson = lesson.get();
+    const QWidget* plot = lesson->plot;
+    std::printf("plot area %gx%g device pixels\n", plot->width() * plot->devicePixelRatioF(),
+                plot->height() * plot->devicePixelRatioF());
+    diathlasi::register_all();
+    const auto rows = diathlasi::bench::run_and_summarise(argc, argv, "overlays, offscreen, plot area 2688x2160", {});
+    diathlasi::print_added(rows);
+    diathlasi::lesson = nullptr;
+    return 0;
+}

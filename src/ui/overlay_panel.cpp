@@ -1,0 +1,252 @@
+#include "ui/overlay_panel.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+#include "model/overlays.h"
+#include "surface/core/format.h"
+#include "surface/core/view_mapping.h"
+#include "surface/qt/plot_widget.h"
+#include "ui/travel_time_plot.h"
+
+namespace diathlasi {
+
+double thickness_at(int position, double view_units, double view_pixels) {
+    const double f = static_cast<double>(std::clamp(position, 0, kThicknessSteps)) / kThicknessSteps;
+    const double most = std::max(view_pixels, kCoarsestLayers);
+    const double layers = kCoarsestLayers * std::pow(most / kCoarsestLayers, f);
+    return std::clamp(std::fabs(view_units) / layers, kThinnestLayer, kThickestLayer);
+}
+
+int position_of_thickness(double thickness, double view_units, double view_pixels) {
+    const double most = std::max(view_pixels, kCoarsestLayers);
+    if (!(most > kCoarsestLayers) || !(thickness > 0)) return 0;
+    const double layers = std::fabs(view_units) / thickness;
+    const double f = std::log(layers / kCoarsestLayers) / std::log(most / kCoarsestLayers);
+    return std::clamp(static_cast<int>(std::lround(f * kThicknessSteps)), 0, kThicknessSteps);
+}
+
+namespace {
+
+QCheckBox* make_check_box(const QString& text, const char* name, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}
+
+// Two significant digits are enough to tell one thickness from the next.
+QString thickness_text(double t) {
+    return QString::fromStdString(format_number(t, t >= 10 ? "0" : t >= 1 ? "0.0" : t >= 0.1 ? "0.00" : "0.000"));
+}
+
+}  // namespace
+
+OverlayPanel::OverlayPanel(WaveModel& model, PlotWidget& plot, QWidget* parent)
+    : QWidget(parent), model_(model), plot_(plot) {
+    setObjectName(QStringLiteral("overlays"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 4, 0, 4);
+
+    layers_box_ = make_check_box(tr("Λεπτά στρώματα"), "layers", this);
+    layers_box_->setToolTip(
+        tr("Το μέσο ως οριζόντια στρώματα σταθερής ταχύτητας, όπως στην εισαγωγή, και κάθε "
+           "ακτίνα μέσα από αυτά με τον νόμο του Snell (πορτοκαλί τεθλασμένη)"));
+    thickness_slider_ = new QSlider(Qt::Horizontal, this);
+    thickness_slider_->setObjectName(QStringLiteral("layer_thickness"));
+    thickness_slider_->setRange(0, kThicknessSteps);
+    thickness_slider_->setValue(20);
+    thickness_slider_->setPageStep(10);
+    thickness_slider_->setEnabled(false);
+    thickness_slider_->setToolTip(
+        tr("Πάχος των στρωμάτων: από λίγα στρώματα σε όλο το ύψος του σχεδίου (αριστερά) ως στρώματα πάχους ενός "
+           "pixel (δεξιά)"));
+    thickness_label_ = new QLabel(this);
+    thickness_label_->setObjectName(QStringLiteral("layer_thickness_label"));
+    exact_fronts_box_ = make_check_box(tr("Ακριβή μέτωπα"), "exact_fronts", this);
+    exact_fronts_box_->setToolTip(
+        tr("Τα ακριβή μέτωπα κύματος (κύκλοι) στους χρόνους των βημάτων, για σύγκριση με τα υπολογισμένα"));
+    previous_box_ = make_check_box(tr("Σύγκριση με την προηγούμενη κλίση"), "previous", this);
+    previous_box_->setChecked(true);
+    previous_box_->setToolTip(
+        tr("Μετά από αλλαγή του συντελεστή, τα μέτωπα και οι ακτίνες του προηγούμενου "
+           "μένουν αχνά κάτω από τα νέα"));
+    travel_times_box_ = make_check_box(tr("Δρομοχρονική καμπύλη"), "travel_times_shown", this);
+    travel_times_box_->setToolTip(tr("Μικρό διάγραμμα: χρόνος πρώτης άφιξης T στην επιφάνεια ως προς την απόσταση x"));
+
+    grid->addWidget(layers_box_, 0, 0, 1, 2);
+    grid->addWidget(thickness_slider_, 1, 0);
+    grid->addWidget(thickness_label_, 1, 1);
+    grid->addWidget(exact_fronts_box_, 2, 0, 1, 2);
+    grid->addWidget(previous_box_, 3, 0, 1, 2);
+    grid->addWidget(travel_times_box_, 4, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+
+    // The curve goes into the side panel on its own, below this group; it
+    // is shown with its check box.
+    travel_times_ = new TravelTimePlot;
+    travel_times_->hide();
+
+    setTabOrder(layers_box_, thickness_slider_);
+    setTabOrder(thickness_slider_, exact_fronts_box_);
+    setTabOrder(exact_fronts_box_, previous_box_);
+    setTabOrder(previous_box_, travel_times_box_);
+
+    show_thickness();
+    const auto changed = [this] {
+        thickness_slider_->setEnabled(layers_box_->isChecked());
+        show_thickness();
+        refresh();
+        emit overlays_changed();
+    };
+    for (QCheckBox* box : {layers_box_, exact_fronts_box_, previous_box_})
+        connect(box, &QCheckBox::toggled, this, changed);
+    connect(thickness_slider_, &QSlider::valueChanged, this, changed);
+    connect(travel_times_box_, &QCheckBox::toggled, this, [this](bool on) {
+        travel_times_->setVisible(on);
+        refresh();
+    });
+    connect(&plot_, &PlotWidget::picture_drawn, this, [this] { refresh(); });
+}
+
+// The curve has no parent until the side panel takes it.
+OverlayPanel::~OverlayPanel() {
+    if (!travel_times_->parent()) delete travel_times_;
+}
+
+std::pair<double, double> OverlayPanel::view_height() const {
+    const ViewMapping view = ViewMapping::of(plot_.surface().picture(), std::max(plot_.width(), 1),
+                                             std::max(plot_.height(), 1));
+    return {std::fabs(view.height()), static_cast<double>(std::max(plot_.height(), 1))};
+}
+
+LessonOverlays OverlayPanel::overlays() const {
+    LessonOverlays on;
+    const auto [units, pixels] = view_height();
+    if (layers_box_->isChecked()) on.layer_thickness = thickness_at(thickness_slider_->value(), units, pixels);
+    on.exact_fronts = exact_fronts_box_->isChecked();
+    on.previous = previous_box_->isChecked();
+    return on;
+}
+
+void OverlayPanel::set_overlays(const LessonOverlays& on) {
+    const auto [units, pixels] = view_height();
+    if (on.layer_thickness) thickness_slider_->setValue(position_of_thickness(*on.layer_thickness, units, pixels));
+    layers_box_->setChecked(on.layer_thickness.has_value());
+    exact_fronts_box_->setChecked(on.exact_fronts);
+    previous_box_->setChecked(on.previous);
+}
+
+bool OverlayPanel::travel_times_shown() const { return travel_times_box_->isChecked(); }
+
+void OverlayPanel::show_thickness() {
+    const auto [units, pixels] = view_height();
+    thickness_label_->setText(
+        //: The thickness of the thin layers, in the plot's units.
+        tr("πάχος %1").arg(thickness_text(thickness_at(thickness_slider_->value(), units, pixels))));
+}
+
+namespace {
+
+void append(const Picture& from, Picture& into) {
+    for (const DrawOp& op : from.ops()) into.add_from(from, op);
+}
+
+}  // namespace
+
+void OverlayPanel::refresh() {
+    const Picture& lesson = plot_.surface().picture();
+    const SimulationState& state = model_.state();
+    if (lesson.empty()) return;
+
+    // The gradient has changed since the picture was last seen: what was
+    // seen then is the picture to compare with, until the next change.
+    if (seen_ && state.gradient != snapshot_gradient_) {
+        previous_ = std::move(snapshot_);
+        has_previous_ = true;
+        ++previous_serial_;
+        snapshot_ = Picture();
+        seen_ = false;
+    }
+    if (!seen_ || lesson.generation() != snapshot_generation_ || lesson.size() < snapshot_ops_) {
+        snapshot_.clear();
+        snapshot_.set_frame_of(lesson);
+        snapshot_generation_ = lesson.generation();
+        snapshot_ops_ = 0;
+    }
+    add_to_previous_picture(lesson, snapshot_ops_, snapshot_);
+    snapshot_ops_ = lesson.size();
+    snapshot_gradient_ = state.gradient;
+    seen_ = true;
+
+    show_thickness();
+    const LessonOverlays on = overlays();
+    const OverlayFrame frame = overlay_frame(state, lesson, plot_.width(), plot_.height());
+    bool changed = false;
+    if (on.layer_thickness) {
+        const PartsKey key{state.gradient, state.source_x, state.source_y, *on.layer_thickness, 0, frame};
+        if (layers_from_ != key) {
+            layers_ = medium_layers_picture(state, lesson, frame, *on.layer_thickness);
+            layers_from_ = key;
+            changed = true;
+        }
+        // A new ray adds its polyline; anything else draws them all again.
+        const std::vector<double>& rays = state.rays_degrees;
+        const bool more_rays = rays.size() >= rays_angles_.size() &&
+                               std::equal(rays_angles_.begin(), rays_angles_.end(), rays.begin());
+        if (rays_from_ != key || !more_rays) {
+            rays_.clear();
+            rays_angles_.clear();
+            rays_from_ = key;
+            changed = true;
+        }
+        if (rays_angles_.size() < rays.size()) {
+            add_layered_rays(rays_, state, frame, *on.layer_thickness, rays_angles_.size());
+            rays_angles_ = rays;
+            changed = true;
+        }
+    }
+    if (on.exact_fronts) {
+        const PartsKey key{state.gradient, state.source_x, state.source_y, 0, state.last_front, frame};
+        if (exact_from_ != key) {
+            exact_ = exact_fronts_picture(state, lesson, frame, model_.texts().step_label);
+            exact_from_ = key;
+            changed = true;
+        }
+    }
+    const std::uint64_t previous_shown = on.previous && has_previous_ ? previous_serial_ : 0;
+    if (changed || !shown_ || !(on == shown_on_) || previous_shown != shown_previous_) {
+        Picture under, over;
+        under.set_frame_of(lesson);
+        over.set_frame_of(lesson);
+        if (on.layer_thickness) append(layers_, under);
+        if (previous_shown) append(previous_, under);
+        if (on.exact_fronts) append(exact_, over);
+        if (on.layer_thickness) append(rays_, over);
+        plot_.set_overlays(std::move(under), std::move(over));
+        shown_on_ = on;
+        shown_previous_ = previous_shown;
+        shown_ = true;
+    }
+
+    if (!travel_times_box_->isChecked()) return;
+    const CurveKey curve{state.gradient,      state.source_x,         state.source_y,
+                         lesson.scale().left, lesson.scale().right(), lesson.generation()};
+    if (curve_from_ != curve) {
+        travel_times_->show_data(travel_time_data(state, curve.x_from, curve.x_to));
+        curve_from_ = curve;
+        curve_rays_ = state.rays_degrees;
+    } else if (curve_rays_ != state.rays_degrees) {
+        // Only the exits: the curve and the march's arrivals stay.
+        TravelTimeData data = travel_times_->data();
+        data.ray_exits = ray_exit_times(state);
+        travel_times_->show_data(std::move(data));
+        curve_rays_ = state.rays_degrees;
+    }
+}
+
+}  // namespace diathlasi
