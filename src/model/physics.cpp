@@ -143,6 +143,16 @@ LayeredRay trace_layered_ray(double k, double xs, double ys, double angle_degree
     double cos_a = std::cos(a), sin_a = std::sin(a);
     ray.p = side * cos_a / v;
     const double p = cos_a / v;
+    // Room for every corner at once: a fine trace has thousands, and growing
+    // the vectors step by step would cost more than the trace itself. Down
+    // to where the ray turns back (or the box's bottom), back up, and up to
+    // the surface from the source.
+    double lowest = depth;
+    if (k > 0 && p > 0) lowest = std::fmin(lowest, (1 / p - kSurfaceSpeed) / k + thickness);
+    const double corners = ((sin_a < 0 ? 2 * std::fmax(lowest + ys, 0.0) : 0) - ys) / thickness + 8;
+    const auto room = static_cast<std::size_t>(std::fmin(corners, 1e6));
+    ray.x.reserve(room);
+    ray.y.reserve(room);
 
     const auto point = [&](double px, double py) {
         ray.x.push_back(xs + side * (px - xs));
