@@ -200,8 +200,8 @@ and every ray through them by Snell&apos;s law</translation>
     <message>
         <source>με --export: από κάτω, αχνά, τα μέτωπα και οι ακτίνες με τον συντελεστή
 N (-10 έως 30), όπως μετά από αλλαγή του συντελεστή</source>
-        <translation>with --export: underneath, faint, the fronts and rays with the gradient
-N (-10 to 30), as after a change of the gradient</translation>
+        <translation>with --export: underneath, faint, the fronts and rays with the coefficient
+N (-10 to 30), as after a change of the coefficient</translation>
     </message>
     <message>
         <source>χωρίς παράθυρα: γράφει τη δρομοχρονική καμπύλη στο ΑΡΧΕΙΟ, ως πίνακα
@@ -365,6 +365,26 @@ N (-10 to 30), as after a change of the gradient</translation>
         <extracomment>The key: the ground surface, with the medium below it.</extracomment>
         <translation>surface</translation>
     </message>
+    <message>
+        <source>λεπτά στρώματα σταθερής ταχύτητας</source>
+        <extracomment>The key: the medium shaded as thin layers, each of one speed.</extracomment>
+        <translation>thin layers of constant speed</translation>
+    </message>
+    <message>
+        <source>ακτίνα μέσα από τα στρώματα (νόμος του Snell)</source>
+        <extracomment>The key: the orange polyline of a ray traced through the thin layers.</extracomment>
+        <translation>ray through the layers (Snell&apos;s law)</translation>
+    </message>
+    <message>
+        <source>ακριβές μέτωπο κύματος</source>
+        <extracomment>The key: the purple circles of the exact solution.</extracomment>
+        <translation>exact wavefront</translation>
+    </message>
+    <message>
+        <source>πριν από την αλλαγή του συντελεστή</source>
+        <extracomment>The key: the faint fronts and rays of the picture before the last change of the speed gradient.</extracomment>
+        <translation>before the change of the coefficient</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::LegendView</name>
@@ -436,12 +456,12 @@ N (-10 to 30), as after a change of the gradient</translation>
         <translation>The exact wavefronts (circles) at the times of the steps, to compare with the computed ones</translation>
     </message>
     <message>
-        <source>Σύγκριση με την προηγούμενη κλίση</source>
-        <translation>Compare with the previous gradient</translation>
+        <source>Σύγκριση με τον προηγούμενο συντελεστή</source>
+        <translation>Compare with the previous coefficient</translation>
     </message>
     <message>
         <source>Μετά από αλλαγή του συντελεστή, τα μέτωπα και οι ακτίνες του προηγούμενου μένουν αχνά κάτω από τα νέα</source>
-        <translation>After a change of the gradient, the fronts and rays of the previous one stay faint under the new ones</translation>
+        <translation>After a change of the coefficient, the fronts and rays of the previous one stay faint under the new ones</translation>
     </message>
     <message>
         <source>Δρομοχρονική καμπύλη</source>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/lesson_overlays.h"
+#include "model/overlays.h"
 #include "model/wave_model.h"
 
 namespace diathlasi {
@@ -26,21 +28,45 @@ std::size_t characters(const std::string& s) {
         std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::vector<const std::string*> rows_of(const LegendTexts& t) {
-    return {&t.source,       &t.front_points,     &t.front_lines, &t.ray_down, &t.ray_up,
-            &t.straight_ray, &t.launch_direction, &t.exit_line,   &t.surface};
+std::vector<const std::string*> rows_of(const LegendTexts& t, LayerSet overlays) {
+    std::vector<const std::string*> rows{&t.source,       &t.front_points,     &t.front_lines, &t.ray_down, &t.ray_up,
+                                         &t.straight_ray, &t.launch_direction, &t.exit_line,   &t.surface};
+    for (const Layer layer : legend_overlay_rows(overlays)) rows.push_back(&legend_row_text(t, layer));
+    return rows;
 }
 
 }  // namespace
+
+const std::string& legend_row_text(const LegendTexts& t, Layer overlay) {
+    switch (overlay) {
+        case Layer::MediumLayers: return t.medium_layers;
+        case Layer::LayeredRays: return t.layered_ray;
+        case Layer::ExactFronts: return t.exact_front;
+        default: return t.previous;
+    }
+}
+
+std::vector<std::string> legend_row_texts(const LegendTexts& texts, LayerSet overlays) {
+    std::vector<std::string> rows;
+    for (const std::string* row : rows_of(texts, overlays)) rows.push_back(*row);
+    return rows;
+}
+
+std::vector<Layer> legend_overlay_rows(LayerSet layers) {
+    std::vector<Layer> rows;
+    for (const Layer layer : {Layer::MediumLayers, Layer::LayeredRays, Layer::ExactFronts, Layer::Previous})
+        if (layers.contains(layer)) rows.push_back(layer);
+    return rows;
+}
 
 namespace {
 
 double text_px(const std::string& s) { return static_cast<double>(characters(s)) * kCharPx; }
 
 // The width the rows of marks take, without the padding.
-double rows_px(const LegendTexts& texts) {
+double rows_px(const LegendTexts& texts, LayerSet overlays) {
     double widest = 0;
-    for (const std::string* row : rows_of(texts)) widest = std::max(widest, text_px(*row));
+    for (const std::string* row : rows_of(texts, overlays)) widest = std::max(widest, text_px(*row));
     return kSamplePx + widest;
 }
 
@@ -71,9 +97,9 @@ std::vector<std::string> settings_lines(const std::string& settings, double widt
 
 }  // namespace
 
-LegendSize legend_size(const LegendTexts& texts, const std::string& settings_line) {
-    double width = rows_px(texts);
-    double height = static_cast<double>(rows_of(texts).size()) * kRowPx;
+LegendSize legend_size(const LegendTexts& texts, const std::string& settings_line, LayerSet overlays) {
+    double width = rows_px(texts, overlays);
+    double height = static_cast<double>(rows_of(texts, overlays).size()) * kRowPx;
     const std::vector<std::string> lines = settings_lines(settings_line, width);
     if (!lines.empty()) {
         for (const std::string& line : lines) width = std::max(width, text_px(line));
@@ -83,13 +109,13 @@ LegendSize legend_size(const LegendTexts& texts, const std::string& settings_lin
 }
 
 void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, double top_px, const LegendTexts& texts,
-                 const std::string& settings_line) {
+                 const std::string& settings_line, LayerSet overlays) {
     plot.set_layer(Layer::Legend);
     const KeepDrawingState keep(plot);
 
     const auto X = [&](double px) { return view.x_at(left_px + px); };
     const auto Y = [&](double px) { return view.y_at(top_px + px); };
-    const LegendSize size = legend_size(texts, settings_line);
+    const LegendSize size = legend_size(texts, settings_line, overlays);
 
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);
@@ -128,9 +154,34 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
     plot.set_line_style(LineStyle::Solid);
     plot.fill_box(X(s0), Y(mid(8) - 1), X(s1), Y(mid(8) + 7), kMediumColor);
 
-    const auto rows = rows_of(texts);
+    // The overlays' marks, as draw_lesson_overlays draws them.
+    int row = 9;
+    for (const Layer layer : legend_overlay_rows(overlays)) {
+        const double m = mid(row++);
+        switch (layer) {
+            case Layer::MediumLayers:
+                // Two layers, the lower one faster and darker.
+                plot.fill_box(X(s0), Y(m - 8), X(s1), Y(m), kSlowLayerColor);
+                plot.fill_box(X(s0), Y(m), X(s1), Y(m + 8), kFastLayerColor);
+                break;
+            case Layer::LayeredRays:
+                plot.draw_line(X(s0), Y(m - 6), X(s0 + 10), Y(m + 2), kLayeredRayColor);
+                plot.draw_line(X(s0 + 10), Y(m + 2), X(s0 + 20), Y(m + 6), kLayeredRayColor);
+                plot.draw_line(X(s0 + 20), Y(m + 6), X(s1), Y(m + 7), kLayeredRayColor);
+                break;
+            case Layer::ExactFronts: plot.draw_line(X(s0), Y(m + 4), X(s1), Y(m - 4), kExactFrontColor); break;
+            default:
+                // Faint lines read as they do on the plot: over the medium.
+                plot.fill_box(X(s0), Y(m - 7), X(s1), Y(m + 7), kMediumColor);
+                plot.draw_line(X(s0), Y(m + 4), X(s1), Y(m - 4), faint_color(Rgb{0, 0, 0}));
+                plot.draw_line(X(s0), Y(m - 4), X(s1), Y(m + 4), faint_color(kPlusHalfColor));
+                break;
+        }
+    }
+
+    const auto rows = rows_of(texts, overlays);
     for (std::size_t r = 0; r < rows.size(); ++r) words(row_top(static_cast<int>(r)), *rows[r]);
-    const std::vector<std::string> lines = settings_lines(settings_line, rows_px(texts));
+    const std::vector<std::string> lines = settings_lines(settings_line, rows_px(texts, overlays));
     for (std::size_t k = 0; k < lines.size(); ++k) {
         plot.set_current_x(X(kPadPx));
         plot.set_current_y(Y(row_top(static_cast<int>(rows.size() + k)) + kPadPx / 2 + 2));
@@ -140,14 +191,15 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
 
 Picture legend_for_picture(const Picture& lesson, double width, double height, const LegendTexts& texts,
                            const std::string& settings_line) {
-    const LegendSize size = legend_size(texts, settings_line);
+    const LayerSet overlays = layers_in(lesson);
+    const LegendSize size = legend_size(texts, settings_line, overlays);
     const double left = width - kLegendMarginPx - size.width;
     const double top = height - kLegendMarginPx - size.height;
     // A key larger than this leaves too little of the plot to explain.
     const bool fits = size.width <= 0.6 * width && size.height <= 0.6 * height;
     if (lesson.empty() || !fits) return overlay_for(lesson);
     return overlay_for(lesson, [&](PlotSurface& plot) {
-        draw_legend(plot, ViewMapping::of(lesson, width, height), left, top, texts, settings_line);
+        draw_legend(plot, ViewMapping::of(lesson, width, height), left, top, texts, settings_line, overlays);
     });
 }
 

@@ -23,14 +23,30 @@ struct LegendTexts {
     std::string launch_direction = "αρχική διεύθυνση της ακτίνας";
     std::string exit_line = "συνέχεια της ακτίνας από την έξοδο";
     std::string surface = "επιφάνεια";
+    // The overlays, each in the key only while it is in the picture.
+    std::string medium_layers = "λεπτά στρώματα σταθερής ταχύτητας";
+    std::string layered_ray = "ακτίνα μέσα από τα στρώματα (νόμος του Snell)";
+    std::string exact_front = "ακριβές μέτωπο κύματος";
+    std::string previous = "πριν από την αλλαγή του συντελεστή";
 };
+
+// The overlays' layers that have a row of their own in the key, in its
+// order: those of `layers` that are among them.
+std::vector<Layer> legend_overlay_rows(LayerSet layers);
+// The words of an overlay's row.
+const std::string& legend_row_text(const LegendTexts& texts, Layer overlay);
+// The words of every row of the key, in its order, the overlays' last.
+std::vector<std::string> legend_row_texts(const LegendTexts& texts, LayerSet overlays);
 
 // Size of the key in pixels: its box, the settings line included when given.
 struct LegendSize {
     double width = 0, height = 0;
 };
 
-LegendSize legend_size(const LegendTexts& texts, const std::string& settings_line);
+// `overlays`: the layers of the overlays the picture shows (see
+// legend_overlay_rows), each a row under the lesson's marks.
+LegendSize legend_size(const LegendTexts& texts, const std::string& settings_line,
+                       LayerSet overlays = LayerSet::none());
 
 // Draws the key in the layer Legend with its top-left corner `left_px`,
 // `top_px` pixels from the top-left corner of the rectangle that `view`
@@ -38,7 +54,7 @@ LegendSize legend_size(const LegendTexts& texts, const std::string& settings_lin
 // cut into lines at its separators " · " where it is wider than they are.
 // Restores the drawing state it changes, but the layer.
 void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, double top_px, const LegendTexts& texts,
-                 const std::string& settings_line);
+                 const std::string& settings_line, LayerSet overlays = LayerSet::none());
 
 // How far the key of a handout stands in from the picture's edges, in pixels.
 inline constexpr double kLegendMarginPx = 12;
@@ -46,7 +62,8 @@ inline constexpr double kLegendMarginPx = 12;
 // The key of a handout: in the bottom-right corner of a picture of `lesson`
 // `width` x `height` pixels large, kLegendMarginPx in from its edges, with
 // the settings line, as a picture of its own with the lesson's frame, to be
-// put over its marks (compose_picture). Empty for an empty lesson, and for a
+// put over its marks (compose_picture). The overlays in `lesson` get their
+// rows. Empty for an empty lesson, and for a
 // picture too small to hold the key beside anything else: there it would
 // hide the very marks it explains.
 Picture legend_for_picture(const Picture& lesson, double width, double height, const LegendTexts& texts,

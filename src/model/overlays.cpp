@@ -71,7 +71,9 @@ void draw_medium_layers(PlotSurface& plot, double k, double thickness, double le
         const double low = j + 1 == count ? bottom : -static_cast<double>(j + 1) * thickness;
         const double v = physics::speed(k, (top + low) / 2);
         const double t = hi > lo ? (v - lo) / (hi - lo) : 0.5;
-        plot.fill_box(left, top, right, low, Rgb{mix(200, 60, t), mix(232, 125, t), mix(185, 50, t)});
+        plot.fill_box(left, top, right, low,
+                      Rgb{mix(kSlowLayerColor.r, kFastLayerColor.r, t), mix(kSlowLayerColor.g, kFastLayerColor.g, t),
+                          mix(kSlowLayerColor.b, kFastLayerColor.b, t)});
     }
 }
 

@@ -12,6 +12,9 @@ namespace diathlasi {
 
 inline constexpr Rgb kExactFrontColor{190, 0, 140};
 inline constexpr Rgb kLayeredRayColor{230, 110, 0};
+// The thin layers are shaded from the slowest one drawn to the fastest.
+inline constexpr Rgb kSlowLayerColor{200, 232, 185};
+inline constexpr Rgb kFastLayerColor{60, 125, 50};
 
 // The exact wavefronts at the times of steps 1..last_step, clipped to the
 // medium (y <= 0), each labelled like the march's fronts, at its lowest

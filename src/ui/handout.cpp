@@ -79,7 +79,11 @@ void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel&
         return legend_for_picture(lesson, size.width(), size.height(), texts,
                                   handout_settings_line(window.settings(), model.state().rays_degrees));
     });
-    window.add_to_side_panel(new LegendView(translated_legend_texts()));
+    auto* legend = new LegendView(translated_legend_texts());
+    window.add_to_side_panel(legend);
+    // The key explains the overlays while the plot shows them.
+    QObject::connect(&plot, &PlotWidget::picture_drawn, legend,
+                     [&plot, legend] { legend->set_overlays(plot.layers_shown()); });
 }
 
 }  // namespace diathlasi

@@ -12,8 +12,8 @@ namespace diathlasi {
 
 namespace {
 
-QSize key_size(const LegendTexts& texts) {
-    const LegendSize size = legend_size(texts, {});
+QSize key_size(const LegendTexts& texts, LayerSet overlays) {
+    const LegendSize size = legend_size(texts, {}, overlays);
     // The frame's right and bottom lines lie on the box's far edges.
     return QSize(static_cast<int>(std::ceil(size.width)) + 1, static_cast<int>(std::ceil(size.height)) + 1);
 }
@@ -23,37 +23,48 @@ QSize key_size(const LegendTexts& texts) {
 LegendView::LegendView(LegendTexts texts, QWidget* parent) : QWidget(parent), texts_(std::move(texts)) {
     setObjectName(QStringLiteral("legend"));
     setAccessibleName(tr("Υπόμνημα"));
-    // A screen reader reads the meanings in the order the key shows them.
-    QStringList rows;
-    for (const std::string* row :
-         {&texts_.source, &texts_.front_points, &texts_.front_lines, &texts_.ray_down, &texts_.ray_up,
-          &texts_.straight_ray, &texts_.launch_direction, &texts_.exit_line, &texts_.surface})
-        rows << QString::fromStdString(*row);
-    setAccessibleDescription(rows.join(QStringLiteral("; ")));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    draw();
+}
+
+void LegendView::set_overlays(LayerSet overlays) {
+    LayerSet rows = LayerSet::none();
+    for (const Layer layer : legend_overlay_rows(overlays)) rows = rows.with(layer);
+    if (rows == overlays_) return;
+    overlays_ = rows;
+    draw();
+    updateGeometry();
+    update();
+}
+
+void LegendView::draw() {
+    // A screen reader reads the meanings in the order the key shows them.
+    QStringList rows;
+    for (const std::string& row : legend_row_texts(texts_, overlays_)) rows << QString::fromStdString(row);
+    setAccessibleDescription(rows.join(QStringLiteral("; ")));
     // One pixel of the widget is one unit of the picture, y growing downward.
-    const QSize size = key_size(texts_);
+    const QSize size = key_size(texts_, overlays_);
     PlotSurface plot;
     plot.set_scale(0, 0, size.width(), size.height());
-    draw_legend(plot, ViewMapping::of(plot.picture(), size.width(), size.height()), 0, 0, texts_, {});
+    draw_legend(plot, ViewMapping::of(plot.picture(), size.width(), size.height()), 0, 0, texts_, {}, overlays_);
     picture_ = plot.picture();
 }
 
-QSize LegendView::sizeHint() const { return key_size(texts_); }
+QSize LegendView::sizeHint() const { return key_size(texts_, overlays_); }
 
 // Below half its size the words could no longer be read.
-QSize LegendView::minimumSizeHint() const { return key_size(texts_) / 2; }
+QSize LegendView::minimumSizeHint() const { return key_size(texts_, overlays_) / 2; }
 
 int LegendView::heightForWidth(int width) const {
-    const QSize size = key_size(texts_);
+    const QSize size = key_size(texts_, overlays_);
     return width >= size.width() ? size.height()
                                  : static_cast<int>(std::ceil(size.height() * double(width) / size.width()));
 }
 
 double LegendView::key_scale() const {
-    const QSize size = key_size(texts_);
+    const QSize size = key_size(texts_, overlays_);
     return std::min(1.0, std::min(double(width()) / size.width(), double(height()) / size.height()));
 }
 
@@ -67,7 +78,7 @@ void LegendView::paintEvent(QPaintEvent*) {
     // Shrunk as a whole, words and marks alike, by the painter.
     const double scale = key_scale();
     painter.scale(scale, scale);
-    render_picture(painter, picture_, QRectF(QPointF(0, 0), QSizeF(key_size(texts_))), style);
+    render_picture(painter, picture_, QRectF(QPointF(0, 0), QSizeF(key_size(texts_, overlays_))), style);
 }
 
 }  // namespace diathlasi

@@ -14,6 +14,10 @@ class LegendView : public QWidget {
 public:
     explicit LegendView(LegendTexts texts, QWidget* parent = nullptr);
 
+    // Adds the rows of the overlays the plot shows (legend_overlay_rows),
+    // or takes them away.
+    void set_overlays(LayerSet overlays);
+
     // The key as drawn, in pixels from the widget's top-left corner (a
     // picture whose y grows downward).
     const Picture& picture() const { return picture_; }
@@ -31,7 +35,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The key for the texts and the overlays' rows.
+    void draw();
+
     LegendTexts texts_;
+    LayerSet overlays_ = LayerSet::none();
     Picture picture_;
 };
 

@@ -70,7 +70,7 @@ OverlayPanel::OverlayPanel(WaveModel& model, PlotWidget& plot, QWidget* parent)
     exact_fronts_box_ = make_check_box(tr("Ακριβή μέτωπα"), "exact_fronts", this);
     exact_fronts_box_->setToolTip(
         tr("Τα ακριβή μέτωπα κύματος (κύκλοι) στους χρόνους των βημάτων, για σύγκριση με τα υπολογισμένα"));
-    previous_box_ = make_check_box(tr("Σύγκριση με την προηγούμενη κλίση"), "previous", this);
+    previous_box_ = make_check_box(tr("Σύγκριση με τον προηγούμενο συντελεστή"), "previous", this);
     previous_box_->setChecked(true);
     previous_box_->setToolTip(
         tr("Μετά από αλλαγή του συντελεστή, τα μέτωπα και οι ακτίνες του προηγούμενου "

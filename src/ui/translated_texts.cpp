@@ -85,6 +85,15 @@ LegendTexts translated_legend_texts() {
     t.exit_line = words(QCoreApplication::translate("diathlasi::Legend", "συνέχεια της ακτίνας από την έξοδο"));
     //: The key: the ground surface, with the medium below it.
     t.surface = words(QCoreApplication::translate("diathlasi::Legend", "επιφάνεια"));
+    //: The key: the medium shaded as thin layers, each of one speed.
+    t.medium_layers = words(QCoreApplication::translate("diathlasi::Legend", "λεπτά στρώματα σταθερής ταχύτητας"));
+    //: The key: the orange polyline of a ray traced through the thin layers.
+    t.layered_ray = words(
+        QCoreApplication::translate("diathlasi::Legend", "ακτίνα μέσα από τα στρώματα (νόμος του Snell)"));
+    //: The key: the purple circles of the exact solution.
+    t.exact_front = words(QCoreApplication::translate("diathlasi::Legend", "ακριβές μέτωπο κύματος"));
+    //: The key: the faint fronts and rays of the picture before the last change of the speed gradient.
+    t.previous = words(QCoreApplication::translate("diathlasi::Legend", "πριν από την αλλαγή του συντελεστή"));
     return t;
 }
 

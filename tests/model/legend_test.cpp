@@ -3,10 +3,12 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "model/legend.h"
+#include "model/overlays.h"
 #include "model/wave_model.h"
 
 namespace diathlasi {
@@ -105,6 +107,46 @@ TEST(Legend, InTheBottomRightCornerOfAHandoutThatHasRoomForIt) {
     // A thumbnail, or nothing drawn: no key that would hide the marks.
     EXPECT_TRUE(legend_for_picture(lesson, 320, 240, LegendTexts{}, line).empty());
     EXPECT_TRUE(legend_for_picture(Picture{}, 1344, 1080, LegendTexts{}, line).empty());
+}
+
+TEST(Legend, TheOverlaysInThePictureGetRowsWithTheirMarks) {
+    const LegendTexts t;
+    const std::string line = "συντελεστής ταχύτητας 0.25";
+    struct Case {
+        std::vector<Layer> in_picture;
+        std::vector<const std::string*> rows;
+        std::vector<Rgb> colours;  // marks of these colours in the key
+    };
+    for (const Case& c : {
+             Case{{}, {}, {}},
+             Case{{Layer::ExactFronts}, {&t.exact_front}, {kExactFrontColor}},
+             Case{{Layer::Previous, Layer::MediumLayers, Layer::LayeredRays},
+                  {&t.medium_layers, &t.layered_ray, &t.previous},
+                  {kSlowLayerColor, kFastLayerColor, kLayeredRayColor}},
+         }) {
+        PlotSurface lesson;
+        lesson.set_scale(-100, 50, 100, -150);
+        lesson.fill_box(-2000, 0, 2000, -3000, kMediumColor);
+        for (const Layer l : c.in_picture) {
+            lesson.set_layer(l);
+            lesson.draw_line(0, -10, 10, -20);
+        }
+        const Picture key = legend_for_picture(lesson.picture(), 1344, 1080, t, line);
+        std::vector<std::string> texts;
+        std::set<std::tuple<int, int, int>> colours;
+        for (const DrawOp& op : key.ops()) {
+            if (op.kind == OpKind::Text) texts.push_back(key.text_of(op));
+            if (op.has_color) colours.insert({op.color.r, op.color.g, op.color.b});
+        }
+        // The lesson's nine rows, the overlays' in the key's order, then the settings.
+        ASSERT_EQ(texts.size(), 9 + c.rows.size() + 1);
+        for (std::size_t k = 0; k < c.rows.size(); ++k) EXPECT_EQ(texts[9 + k], *c.rows[k]);
+        EXPECT_EQ(texts.back(), line);
+        for (const Rgb& rgb : c.colours) EXPECT_EQ(colours.count({rgb.r, rgb.g, rgb.b}), 1u);
+        // A row taller for each.
+        EXPECT_NEAR(legend_size(t, line, layers_in(lesson.picture())).height - legend_size(t, line).height,
+                    22.0 * static_cast<double>(c.rows.size()), 1e-9);
+    }
 }
 
 }  // namespace

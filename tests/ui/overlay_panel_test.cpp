@@ -19,6 +19,7 @@
 #include "model/wave_model.h"
 #include "surface/core/format.h"
 #include "surface/core/view_mapping.h"
+#include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/overlay_panel.h"
 #include "ui/ray_facts_table.h"
@@ -145,6 +146,29 @@ TEST_F(OverlayPanelTest, TheGradientBeforeStaysFaintUntilTheNextChange) {
     settle();
     EXPECT_EQ(count_layers(ui.plot->shown_picture())[Layer::Previous], 0);
     EXPECT_EQ(saved_json().find("\"layer\": \"previous\""), std::string::npos);
+}
+
+TEST_F(OverlayPanelTest, TheKeyExplainsTheOverlaysWhileTheyAreShown) {
+    auto* key = window->findChild<LegendView*>();
+    ASSERT_NE(key, nullptr);
+    // Large enough for a saved picture to carry its key.
+    ui.plot->resize(1344, 1080);
+    const std::string exact = "ακριβές μέτωπο κύματος";
+    const auto in_handout = [this, &exact] {
+        const Picture saved = ui.plot->handout_picture();
+        for (const DrawOp& op : saved.ops())
+            if (op.kind == OpKind::Text && op.layer == Layer::Legend && saved.text_of(op) == exact) return true;
+        return false;
+    };
+    const int height = key->sizeHint().height();
+    for (const bool on : {true, false}) {
+        box("exact_fronts")->setChecked(on);
+        settle();
+        // Beside the plot and in what it saves.
+        EXPECT_EQ(key->accessibleDescription().contains(QString::fromStdString(exact)), on);
+        EXPECT_EQ(key->sizeHint().height() > height, on);
+        EXPECT_EQ(in_handout(), on);
+    }
 }
 
 TEST_F(OverlayPanelTest, WhileTheLayersAreShownTheFactsGiveTheLayeredExits) {

@@ -43,6 +43,12 @@ Picture picture_of_layers(const Picture& picture, LayerSet shown) {
 
 namespace diathlasi {
 
+LayerSet layers_in(const Picture& picture) {
+    LayerSet layers = LayerSet::none();
+    for (const DrawOp& op : picture.ops()) layers = layers.with(op.layer);
+    return layers;
+}
+
 Picture compose_picture(const Picture& base, const Picture& under, const Picture& over) {
     Picture out;
     out.set_frame_of(base);

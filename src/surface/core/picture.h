@@ -163,6 +163,9 @@ Picture picture_of_layers(const Picture& picture, LayerSet shown);
 
 namespace diathlasi {
 
+// The layers that `picture` has operations in.
+LayerSet layers_in(const Picture& picture);
+
 // The layers that paint the ground everything else is drawn on: the medium,
 // and the thin layers shaded over it.
 inline bool is_ground(Layer layer) { return layer == Layer::Medium || layer == Layer::MediumLayers; }

@@ -82,6 +82,13 @@ Picture PlotWidget::shown_picture() const {
     return shown_layers_.contains(Layer::Axes) ? compose_picture(shown, axes_picture(), Picture()) : shown;
 }
 
+LayerSet PlotWidget::layers_shown() const {
+    LayerSet layers = LayerSet::none();
+    for (const DrawOp& op : shown_source().ops())
+        if (shown_layers_.contains(op.layer)) layers = layers.with(op.layer);
+    return layers;
+}
+
 void PlotWidget::picture_changed() {
     // A handler draws thousands of operations one by one; the image is
     // brought up to date once, when it returns, before the repaint it asks.

@@ -59,6 +59,9 @@ public:
     // a replay only the current frame.
     Picture shown_picture() const;
 
+    // The layers the plot shows operations of now, overlays included.
+    LayerSet layers_shown() const;
+
     // What the plot shows, as a handout (handout_picture()): PNG at the
     // widget's size times its device pixel ratio, SVG and PDF as vectors,
     // JSON as data.
@@ -76,8 +79,9 @@ public:
     const Picture& axes_picture() const;
 
     // What saved and copied pictures carry over the plot for a handout (a
-    // key with the settings), made for the lesson's picture at the size it
-    // is written at. Left out while the layer Legend is hidden.
+    // key with the settings), made for the picture shown (the lesson's, with
+    // its overlays) at the size it is written at. Left out while the layer
+    // Legend is hidden.
     using HandoutLegend = std::function<Picture(const Picture& lesson, QSize size)>;
     void set_handout_legend(HandoutLegend make) { handout_legend_ = std::move(make); }
     // What Save and Copy write: shown_picture() with the handout's key over it.

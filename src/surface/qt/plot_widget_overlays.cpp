@@ -37,7 +37,8 @@ bool PlotWidget::can_add_over_axes(std::size_t first) const {
 Picture PlotWidget::handout_picture() const {
     Picture shown = shown_picture();
     if (!handout_legend_ || !shown_layers_.contains(Layer::Legend)) return shown;
-    const Picture legend = handout_legend_(surface_.picture(), size());
+    // Made for what is shown, so that the key explains the overlays too.
+    const Picture legend = handout_legend_(shown, size());
     for (const DrawOp& op : legend.ops()) shown.add_from(legend, op);
     return shown;
 }
