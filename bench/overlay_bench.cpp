@@ -28,6 +28,7 @@
 #include "surface/qt/plot_widget.h"
 #include "ui/main_window.h"
 #include "ui/overlay_panel.h"
+#include "window_rig.h"
 
 namespace diathlasi {
 namespace {
@@ -56,59 +57,9 @@ void exit_finest(benchmark::State& state) {
 
 // --- the window ----------------------------------------------------------------
 
-class AngleDialogs : public Dialogs {
-public:
-    void show_notice(const std::string&) override {}
-    std::string ask_text(const std::string&, const std::string&) override { return "-40"; }
-};
-
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    long paints = 0;
-};
-
-template <typename T>
-T* part(const QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found) {
-        std::fprintf(stderr, "the main window has no %s\n", name);
-        std::exit(1);
-    }
-    return found;
-}
-
-struct Lesson {
-    Lesson() {
-        window = std::make_unique<MainWindow>(model, &dialogs);
-        plot = part<PlotWidget>(*window, "pictura");
-        gradient_bar = part<QScrollBar>(*window, "kymatosyn");
-        zoom_bar = part<QScrollBar>(*window, "apomakrinsi");
-        new_angle_button = part<QPushButton>(*window, "xana");
-        panel = part<OverlayPanel>(*window, "overlays");
-        travel_times_box = part<QCheckBox>(*window, "travel_times_shown");
-        plot->installEventFilter(&counter);
-        window->start_simulation();
-        repainted();
-    }
-    bool repainted() {
-        const long before = counter.paints;
-        for (int n = 0; n < 1000 && counter.paints == before; ++n) QCoreApplication::processEvents();
-        return counter.paints != before;
-    }
-    WaveModel model;
-    AngleDialogs dialogs;
-    PaintCounter counter;
-    std::unique_ptr<MainWindow> window;
-    PlotWidget* plot = nullptr;
-    QScrollBar* gradient_bar = nullptr;
-    QScrollBar* zoom_bar = nullptr;
-    QPushButton* new_angle_button = nullptr;
-    OverlayPanel* panel = nullptr;
-    QCheckBox* travel_times_box = nullptr;
+struct Lesson : bench::WindowRig {
+    OverlayPanel* panel = bench::part<OverlayPanel>(*window, "overlays");
+    QCheckBox* travel_times_box = bench::part<QCheckBox>(*window, "travel_times_shown");
 };
 
 Lesson* lesson = nullptr;
@@ -144,8 +95,7 @@ void check(benchmark::State& state) {
 void gradient_change(benchmark::State& state) {
     use(kSetups[state.range(0)]);
     for (auto _ : state) {
-        QScrollBar* bar = lesson->gradient_bar;
-        bar->setValue(bar->value() == 25 ? 24 : 25);
+        lesson->change_gradient();
         check(state);
     }
 }
@@ -153,26 +103,15 @@ void gradient_change(benchmark::State& state) {
 void zoom_change(benchmark::State& state) {
     use(kSetups[state.range(0)]);
     for (auto _ : state) {
-        QScrollBar* bar = lesson->zoom_bar;
-        bar->setValue(bar->value() == 20 ? 21 : 20);
+        lesson->change_zoom();
         check(state);
     }
 }
 
-// Every 20 rays the lesson starts afresh (untimed), as in bench_window.
 void new_angle(benchmark::State& state) {
     use(kSetups[state.range(0)]);
-    int rays = 0;
     for (auto _ : state) {
-        if (++rays == 20) {
-            state.PauseTiming();
-            QScrollBar* bar = lesson->gradient_bar;
-            bar->setValue(bar->value() == 25 ? 24 : 25);
-            lesson->repainted();
-            rays = 0;
-            state.ResumeTiming();
-        }
-        lesson->new_angle_button->click();
+        lesson->new_angle_in_short_lessons(state);
         check(state);
     }
 }
@@ -211,23 +150,6 @@ void register_all() {
     }
 }
 
-QString write_screen_config(const QTemporaryDir& dir) {
-    const QString file = dir.filePath(QStringLiteral("screens.json"));
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(R"({"windowFrameMargins": false,
-                      "screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840, "height": 2160,
-                                   "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-    }
-    return file;
-}
-
-QtMessageHandler qt_handler = nullptr;
-void quiet_about_raise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support raise()"))) return;
-    if (qt_handler) qt_handler(type, context, message);
-}
-
 const bench::MedianReporter::Row* row_of(const std::vector<bench::MedianReporter::Row>& rows, const std::string& name,
                                          std::size_t) {
     return bench::find_row(rows, name);
@@ -256,9 +178,9 @@ void print_added(const std::vector<bench::MedianReporter::Row>& rows) {
 }  // namespace diathlasi
 
 int main(int argc, char** argv) {
-    diathlasi::qt_handler = qInstallMessageHandler(diathlasi::quiet_about_raise);
+    diathlasi::bench::qt_handler = qInstallMessageHandler(diathlasi::bench::quiet_about_raise);
     QTemporaryDir dir;
-    const QString config = diathlasi::write_screen_config(dir);
+    const QString config = diathlasi::bench::write_screen_config(dir);
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);

@@ -26,77 +26,13 @@
 #include "model/wave_model.h"
 #include "surface/qt/plot_widget.h"
 #include "ui/main_window.h"
+#include "window_rig.h"
 
 namespace diathlasi {
 namespace {
 
-// Answers every prompt for a new angle with the same angle.
-class AngleDialogs : public Dialogs {
-public:
-    void show_notice(const std::string&) override {}
-    std::string ask_text(const std::string&, const std::string&) override { return "-40"; }
-};
-
-// Counts the paint events the plot area receives.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    long paints = 0;
-};
-
-// The window's parts, found by their form names.
-template <typename T>
-T* part(const QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QLatin1String(name));
-    if (!found) {
-        std::fprintf(stderr, "the main window has no %s\n", name);
-        std::exit(1);
-    }
-    return found;
-}
-
-struct Lesson {
-    Lesson() {
-        window = std::make_unique<MainWindow>(model, &dialogs);
-        plot = part<PlotWidget>(*window, "pictura");
-        gradient_bar = part<QScrollBar>(*window, "kymatosyn");
-        zoom_bar = part<QScrollBar>(*window, "apomakrinsi");
-        new_angle_button = part<QPushButton>(*window, "xana");
-        plot->installEventFilter(&counter);
-        window->start_simulation();
-        repainted();
-    }
-
-    // Processes events until the plot area has been painted once more.
-    bool repainted() {
-        const long before = counter.paints;
-        for (int n = 0; n < 1000 && counter.paints == before; ++n) QCoreApplication::processEvents();
-        return counter.paints != before;
-    }
-
-    void change_gradient() {
-        QScrollBar* bar = gradient_bar;
-        bar->setValue(bar->value() == 25 ? 24 : 25);
-    }
-    void change_zoom() {
-        QScrollBar* bar = zoom_bar;
-        bar->setValue(bar->value() == 20 ? 21 : 20);
-    }
-    void new_angle() { new_angle_button->click(); }
-
+struct Lesson : bench::WindowRig {
     const Picture& picture() const { return plot->surface().picture(); }
-
-    WaveModel model;
-    AngleDialogs dialogs;
-    PaintCounter counter;
-    std::unique_ptr<MainWindow> window;
-    PlotWidget* plot = nullptr;
-    QScrollBar* gradient_bar = nullptr;
-    QScrollBar* zoom_bar = nullptr;
-    QPushButton* new_angle_button = nullptr;
 };
 
 Lesson* lesson = nullptr;
@@ -149,22 +85,14 @@ void zoom_change(benchmark::State& state) {
     plot_size_counters(state, paints);
 }
 
-// Every 20 rays the plot starts afresh (untimed), as a lesson would after a
-// while; otherwise a picture of thousands of rays would be measured.
+// New rays in short lessons (WindowRig::new_angle_in_short_lessons).
 void new_angle(benchmark::State& state) {
     lesson->change_gradient();
     lesson->repainted();
     const long paints = lesson->counter.paints;
-    int rays = 0;
+    lesson->rays_in_lesson = 0;
     for (auto _ : state) {
-        if (++rays == 20) {
-            state.PauseTiming();
-            lesson->change_gradient();
-            lesson->repainted();
-            rays = 0;
-            state.ResumeTiming();
-        }
-        lesson->new_angle();
+        lesson->new_angle_in_short_lessons(state);
         check_repainted(state);
     }
     plot_size_counters(state, paints);
@@ -337,38 +265,13 @@ void register_all() {
         b->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 }
 
-// A 3840x2160 screen without window frames, so that the window's client
-// area is the whole screen. With QT_SCALE_FACTOR=2 it is 1920x1080 logical
-// pixels at device pixel ratio 2, and the window's backing store has every
-// device pixel. (The offscreen platform's own "dpr" setting reports the ratio
-// but keeps the backing store at logical size, so it would measure a quarter
-// of the pixels.)
-QString write_screen_config(const QTemporaryDir& dir) {
-    const QString file = dir.filePath(QStringLiteral("screens.json"));
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(R"({"windowFrameMargins": false,
-                      "screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840, "height": 2160,
-                                   "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-    }
-    return file;
-}
-
-// The offscreen platform says at every gradient change that it cannot raise
-// a window; 10,000 changes would bury the results under that line.
-QtMessageHandler qt_handler = nullptr;
-void quiet_about_raise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support raise()"))) return;
-    if (qt_handler) qt_handler(type, context, message);
-}
-
 }  // namespace
 }  // namespace diathlasi
 
 int main(int argc, char** argv) {
-    diathlasi::qt_handler = qInstallMessageHandler(diathlasi::quiet_about_raise);
+    diathlasi::bench::qt_handler = qInstallMessageHandler(diathlasi::bench::quiet_about_raise);
     QTemporaryDir dir;
-    const QString config = diathlasi::write_screen_config(dir);
+    const QString config = diathlasi::bench::write_screen_config(dir);
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     // DIATHLASI_BENCH_SCALE=1 measures the same window at 1920x1080 device pixels.
     const QByteArray scale = qEnvironmentVariableIsSet("DIATHLASI_BENCH_SCALE") ? qgetenv("DIATHLASI_BENCH_SCALE")

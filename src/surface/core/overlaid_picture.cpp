@@ -39,14 +39,7 @@ const Picture& OverlaidPicture::with(const Picture& lesson) {
         !(lesson.scale() == composed_.scale())) {
         // As compose_picture puts them; a clear, so that the generation tells.
         composed_.clear();
-        composed_.set_frame_of(lesson);
-        composed_.reserve(lesson.size() + under_.size() + over_.size());
-        const auto& ops = lesson.ops();
-        std::size_t k = 0;
-        while (k < ops.size() && is_ground(ops[k].layer)) composed_.add_from(lesson, ops[k++]);
-        for (const DrawOp& op : under_.ops()) composed_.add_from(under_, op);
-        for (; k < ops.size(); ++k) composed_.add_from(lesson, ops[k]);
-        for (const DrawOp& op : over_.ops()) composed_.add_from(over_, op);
+        compose_picture_into(composed_, lesson, under_, over_);
         fresh_ = false;
         lesson_generation_ = lesson.generation();
         lesson_ops_ = lesson.size();

@@ -175,5 +175,8 @@ inline bool is_ground(Layer layer) { return layer == Layer::Medium || layer == L
 // lesson's marks are drawn over), then the rest of `base`, then `over` (a
 // key on top). The scale is the base's.
 Picture compose_picture(const Picture& base, const Picture& under, const Picture& over);
+// The same, added to `out` (cleared by the caller, who keeps its generation
+// counting), which takes the base's frame.
+void compose_picture_into(Picture& out, const Picture& base, const Picture& under, const Picture& over);
 
 }  // namespace diathlasi

@@ -45,12 +45,7 @@ protected:
         dialogs.reply(degrees);
         model.ask_launch_angle(settings);
     }
-    RenderStyle style() const {
-        RenderStyle s;
-        s.foreground = plot->palette().color(QPalette::WindowText);
-        s.font = plot->font();
-        return s;
-    }
+    RenderStyle style() const { return plot->render_style(); }
     QImage shown() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QImage rendered(const Picture& p) const {
         return render_picture_image(p, plot->size(), plot->devicePixelRatioF(), style())

@@ -31,12 +31,7 @@ protected:
     }
     void TearDown() override { model.attach(nullptr, nullptr); }
 
-    RenderStyle style() const {
-        RenderStyle s;
-        s.foreground = plot->palette().color(QPalette::WindowText);
-        s.font = plot->font();
-        return s;
-    }
+    RenderStyle style() const { return plot->render_style(); }
     QImage shown() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QImage rendered(LayerSet layers = LayerSet::all()) const {
         return render_picture_image(picture_of_layers(plot->surface().picture(), layers), plot->size(),
