@@ -72,9 +72,7 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_new_angle(const char* reply) {
     return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int lesson_ray_count() {
-    return static_cast<int>(lesson().model().state().rays_degrees.size());
-}
+EMSCRIPTEN_KEEPALIVE int lesson_ray_count() { return static_cast<int>(lesson().model().state().rays_degrees.size()); }
 
 EMSCRIPTEN_KEEPALIVE void lesson_keep_previous() { lesson().keep_as_previous(); }
 

@@ -116,8 +116,7 @@ Picture Lesson::legend_picture() const {
 Picture Lesson::travel_time_picture(double width, double height) const {
     const Scale& s = surface_.picture().scale();
     PlotSurface plot;
-    draw_travel_times(plot, travel_time_data(model_.state(), s.left, s.right()), width, height,
-                      texts_.travel_times);
+    draw_travel_times(plot, travel_time_data(model_.state(), s.left, s.right()), width, height, texts_.travel_times);
     return plot.picture();
 }
 
@@ -128,7 +127,8 @@ std::string Lesson::ray_facts_json(std::optional<double> layer_thickness) const 
 
 std::string Lesson::json_with_facts(const Picture& view, std::optional<double> layer_thickness) const {
     const SimulationState& st = model_.state();
-    return picture_to_json(view, ray_facts_json_member(lesson_ray_facts(st), lesson_layered_exits(st, layer_thickness)));
+    return picture_to_json(view,
+                           ray_facts_json_member(lesson_ray_facts(st), lesson_layered_exits(st, layer_thickness)));
 }
 
 }  // namespace diathlasi::web

@@ -126,7 +126,8 @@ void OverlayPanel::show_thickness() {
     const auto [units, pixels] = view_height();
     thickness_label_->setText(
         //: The thickness of the thin layers, in the plot's units.
-        tr("πάχος %1").arg(QString::fromStdString(thickness_text(thickness_at(thickness_slider_->value(), units, pixels)))));
+        tr("πάχος %1")
+            .arg(QString::fromStdString(thickness_text(thickness_at(thickness_slider_->value(), units, pixels)))));
 }
 
 namespace {

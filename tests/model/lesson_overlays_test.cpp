@@ -222,8 +222,8 @@ TEST(LessonOverlays, ThicknessSliderRunsFromAFewLayersToAPixelAtEveryView) {
 }
 
 TEST(LessonOverlays, ThicknessTextHasTwoSignificantDigits) {
-    const std::pair<double, const char*> cases[] = {
-        {50, "50"}, {12.34, "12"}, {2.46, "2.5"}, {1, "1.0"}, {0.256, "0.26"}, {0.0123, "0.012"}, {0.01, "0.010"}};
+    const std::pair<double, const char*> cases[] = {{50, "50"},      {12.34, "12"},     {2.46, "2.5"},  {1, "1.0"},
+                                                    {0.256, "0.26"}, {0.0123, "0.012"}, {0.01, "0.010"}};
     for (const auto& [t, text] : cases) EXPECT_EQ(thickness_text(t), text) << t;
 }
 
