@@ -209,8 +209,9 @@ TEST(LessonOverlays, ThicknessSliderRunsFromAFewLayersToAPixelAtEveryView) {
             EXPECT_LT(t, last) << c.units << " at " << p;
             last = t;
             // Where the bounds do not hold it, a thickness finds its place again.
-            if (t < kThickestLayer && t > kThinnestLayer)
+            if (t < kThickestLayer && t > kThinnestLayer) {
                 EXPECT_EQ(position_of_thickness(t, c.units, c.pixels), p) << c.units;
+            }
         }
     }
     EXPECT_EQ(thickness_at(100, 10, 1e6), kThinnestLayer);
