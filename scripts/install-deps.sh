@@ -48,10 +48,16 @@ install_page_test_packages() {
     here=$(cd "$(dirname "$0")/.." && pwd)
     tests="$here/web/tests"
     [ -f "$tests/package-lock.json" ] || return 0
-    if [ ! -f "$tests/node_modules/.package-lock.json" ] ||
-        [ "$tests/package-lock.json" -nt "$tests/node_modules/.package-lock.json" ]; then
+    # A link to packages installed elsewhere is left as it is: npm ci would
+    # empty the folder it leads to.
+    [ -L "$tests/node_modules" ] && return 0
+    # Installed again only when the lock says otherwise than at the last
+    # install (a fresh checkout's newer lock file says nothing).
+    stamp="$tests/node_modules/.diathlasi-package-lock.json"
+    if [ ! -f "$stamp" ] || ! cmp -s "$tests/package-lock.json" "$stamp"; then
         echo "diathlasi: installing the page tests' npm packages in web/tests/node_modules"
-        (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error)
+        (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error) &&
+            cp "$tests/package-lock.json" "$stamp"
     fi
 }
 

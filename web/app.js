@@ -22,8 +22,10 @@ const TEXTS = {
     overlays: 'Τι άλλο δείχνει το σχέδιο',
     axes: 'κλίμακες απόστασης και βάθους',
     exactFronts: 'ακριβή μέτωπα κύματος',
-    mediumLayers: 'το μέσο ως λεπτά στρώματα',
-    layeredRays: 'ακτίνες μέσα από τα στρώματα',
+    layers: 'λεπτά στρώματα και οι ακτίνες μέσα από αυτά',
+    thickness: 'πάχος στρωμάτων %1',
+    thicknessHint: 'Από λίγα στρώματα σε όλο το ύψος του σχεδίου (αριστερά) ως στρώματα πάχους ενός pixel (δεξιά).',
+    previous: 'σύγκριση με τον προηγούμενο συντελεστή (αχνά)',
     replay: 'Κίνηση μετώπων',
     stopReplay: 'Σταμάτησε την κίνηση',
     save: 'Αποθήκευση εικόνας (PNG)',
@@ -38,12 +40,14 @@ const TEXTS = {
     legendName: 'Υπόμνημα του σχεδίου: πηγή, σημεία και γραμμές των μετώπων, ακτίνες, αρχική διεύθυνση, επιφάνεια',
     timesName: 'Δρομοχρονική καμπύλη: ο χρόνος άφιξης του κύματος σε κάθε σημείο της επιφάνειας',
     factsHead: ['γωνία (°)', 'έξοδος x', 'απόσταση', 'βαθύτερο y', 'χρόνος', 'p'],
+    factsLayered: 'έξοδος από στρώματα',
     none: '—',
     above: 'x = %1  πάνω από την επιφάνεια',
     inside: 'x = %1  βάθος = %2  ταχύτητα = %3',
     noSpeed: 'x = %1  βάθος = %2  εδώ το μοντέλο δεν ισχύει (ταχύτητα ≤ 0)',
     otherLanguage: 'English',
     badSetting: 'Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι ακέραιος από %3 έως %4.',
+    badNumber: 'Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι αριθμός από %3 έως %4.',
     fileName: 'diathlasi.png',
   },
   en: {
@@ -64,8 +68,10 @@ const TEXTS = {
     overlays: 'What else the plot shows',
     axes: 'distance and depth scales',
     exactFronts: 'exact wavefronts',
-    mediumLayers: 'the medium as thin layers',
-    layeredRays: 'rays through the layers',
+    layers: 'thin layers, and the rays through them',
+    thickness: 'layer thickness %1',
+    thicknessHint: 'From a few layers over the whole height of the plot (left) to layers one pixel thick (right).',
+    previous: 'comparison with the previous coefficient (faint)',
     replay: 'Animate the fronts',
     stopReplay: 'Stop the animation',
     save: 'Save picture (PNG)',
@@ -80,12 +86,14 @@ const TEXTS = {
     legendName: 'Key to the plot: source, points and lines of the fronts, rays, starting direction, surface',
     timesName: 'Travel-time curve: when the wave reaches each point of the surface',
     factsHead: ['angle (°)', 'exit x', 'distance', 'deepest y', 'time', 'p'],
+    factsLayered: 'exit through layers',
     none: '—',
     above: 'x = %1  above the surface',
     inside: 'x = %1  depth = %2  speed = %3',
     noSpeed: 'x = %1  depth = %2  the model does not hold here (speed ≤ 0)',
     otherLanguage: 'Ελληνικά',
     badSetting: 'The value “%1” of %2 in the address was ignored: it must be a whole number from %3 to %4.',
+    badNumber: 'The value “%1” of %2 in the address was ignored: it must be a number from %3 to %4.',
     fileName: 'refraction.png',
   },
 };
@@ -96,8 +104,14 @@ const OP = { Point: 0, Line: 1, Box: 2, Text: 3 };
 const BACKGROUND = 0xffffffff;  // white, as the desktop's plot
 const DEFAULT_FONT_POINTS = 9;  // the desktop's default font size
 const FONT_FAMILY = '"DejaVu Sans", "Noto Sans", "Segoe UI", Arial, sans-serif';
-const EXTRAS = [['axes', 'show-axes', 1], ['exact', 'show-exact', 2], ['layers', 'show-layers', 4],
-  ['layered', 'show-layered', 8]];
+// The switches that are only on or off: their name in the address, their
+// check box, their bit for the core.
+const SWITCHES = [['axes', 'show-axes', 1], ['exact', 'show-exact', 2]];
+// The faint picture of the coefficient before: on unless switched off.
+const PREVIOUS_BIT = 4;
+// The thin layers' thickness, as the desktop's --layers takes it, and the
+// slider's place when they are first shown.
+const THINNEST = 0.01, THICKEST = 50, THICKNESS_STEPS = 100, THICKNESS_START = 20;
 
 function fill(template, ...values) {
   return values.reduce((s, v, i) => s.split('%' + (i + 1)).join(String(v)), template);
@@ -120,7 +134,14 @@ function makeCore(M) {
     surfaceLevel: c('lesson_surface_level', 'number', []),
     gradientValue: c('lesson_gradient_value', 'number', []),
     format: c('format_value', 'string', ['number', 'string']),
-    composeView: c('compose_view', null, ['number', 'number', 'number']),
+    keepPrevious: c('lesson_keep_previous', null, []),
+    previousRun: c('lesson_previous_run', null, ['number', 'number', 'string']),
+    previousGradient: c('lesson_previous_gradient', 'number', []),
+    viewHeight: c('lesson_view_height', 'number', ['number', 'number']),
+    thicknessAt: c('layer_thickness_at', 'number', ['number', 'number', 'number']),
+    positionOf: c('layer_position_of', 'number', ['number', 'number', 'number']),
+    thicknessText: c('layer_thickness_text', 'string', ['number']),
+    composeView: c('compose_view', null, ['number', 'number', 'number', 'number']),
     composeLesson: c('compose_lesson', null, []),
     composeLegend: c('compose_legend', null, []),
     legendWidth: c('legend_width', 'number', []),
@@ -134,7 +155,8 @@ function makeCore(M) {
     texts: c('picture_texts', 'string', ['number']),
     mapping: c('picture_mapping', 'number', ['number', 'number', 'number']),
     json: c('picture_json', 'string', ['number']),
-    rayFacts: c('ray_facts_json', 'string', []),
+    rayFacts: c('ray_facts_json', 'string', ['number']),
+    jsonWithFacts: c('picture_json_with_facts', 'string', ['number']),
   };
   // A picture of a slot, ready to draw on width x height CSS pixels.
   core.picture = (slot, width, height) => {
@@ -401,12 +423,13 @@ function drawPicture(canvas, pic, width, height, dpr, raster) {
 
 function readAddress(search, t) {
   const params = new URLSearchParams(search);
-  const a = { gradient: 25, zoom: 20, events: [], extras: 0, lang: 'el', json: false, size: [1344, 1080],
-    errors: [], any: false };
+  const a = { gradient: 25, zoom: 20, events: [], switches: PREVIOUS_BIT, layers: false, thickness: null,
+    previous: null, lang: 'el', json: false, size: [1344, 1080], errors: [], any: false };
+  const on = (value) => value === '1' || value === 'on' || value === 'true';
   const whole = (name, value, lo, hi) => {
     const v = /^[+-]?\d+$/.test(value.trim()) ? Number(value.trim()) : NaN;
     if (Number.isInteger(v) && v >= lo && v <= hi) return v;
-    a.errors.push([value, name, lo, hi]);
+    a.errors.push(['badSetting', value, name, lo, hi]);
     return null;
   };
   let started = false;
@@ -426,6 +449,28 @@ function readAddress(search, t) {
       a.events.push({ angle: value });
       started = true;
       a.any = true;
+    } else if (key === 'previous') {
+      const v = whole(key, value, -10, 30);
+      if (v !== null) a.previous = v;
+      a.any = true;
+    } else if (key === 'layers') {
+      // A thickness in plot units, as the desktop's --layers takes it; `on`
+      // (or `true`) shows them at the slider's first place.
+      const text = value.trim().replace(',', '.');
+      const v = /^(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(text) ? Number(text) : NaN;
+      if (v >= THINNEST && v <= THICKEST) {
+        a.layers = true;
+        a.thickness = v;
+      } else if (value === 'on' || value === 'true') {
+        a.layers = true;
+      } else {
+        a.errors.push(['badNumber', value, key, THINNEST, THICKEST]);
+      }
+      a.any = true;
+    } else if (key === 'layered') {
+      // Older links had the rays through the layers on a switch of their own.
+      if (on(value)) a.layers = true;
+      a.any = true;
     } else if (key === 'lang') {
       a.lang = value === 'en' ? 'en' : 'el';
     } else if (key === 'show') {
@@ -434,9 +479,9 @@ function readAddress(search, t) {
       const m = /^(\d+)[xX](\d+)$/.exec(value);
       if (m && +m[1] >= 1 && +m[2] >= 1 && +m[1] <= 16384 && +m[2] <= 16384) a.size = [+m[1], +m[2]];
     } else {
-      for (const [name, , bit] of EXTRAS) {
+      for (const [name, , bit] of SWITCHES) {
         if (key === name) {
-          if (value === '1' || value === 'on' || value === 'true') a.extras |= bit;
+          if (on(value)) a.switches |= bit;
           a.any = true;
         }
       }
@@ -445,7 +490,8 @@ function readAddress(search, t) {
   return a;
 }
 
-function writeAddress(state) {
+// `previous`: the coefficient of the faint picture shown, or null.
+function writeAddress(state, previous) {
   const p = new URLSearchParams();
   p.append('gradient', state.start.gradient);
   p.append('zoom', state.start.zoom);
@@ -453,7 +499,9 @@ function writeAddress(state) {
     if ('angle' in e) p.append('angle', e.angle);
     else p.append('rezoom', e.zoom);
   }
-  for (const [name, , bit] of EXTRAS) if (state.extras & bit) p.append(name, '1');
+  for (const [name, , bit] of SWITCHES) if (state.switches & bit) p.append(name, '1');
+  if (state.layers) p.append('layers', String(state.thickness));
+  if (previous !== null) p.append('previous', previous);
   if (state.lang === 'en') p.append('lang', 'en');
   return p.toString();
 }
@@ -467,7 +515,8 @@ async function main() {
   const address = readAddress(location.search, null);
   const state = {
     lang: address.lang, start: { gradient: address.gradient, zoom: address.zoom }, events: [],
-    zoom: address.zoom, extras: address.extras, replay: null,
+    zoom: address.zoom, switches: address.switches, layers: address.layers, thickness: address.thickness,
+    replay: null,
   };
   let T = TEXTS[state.lang];
   core.setLanguage(state.lang === 'en' ? 1 : 0);
@@ -492,6 +541,12 @@ async function main() {
     if (!message && core.rayCount() > before) state.events.push({ angle: e.angle.trim() });
     return message;
   };
+  // The faint picture a link asks for: the same lesson, its rays too, at
+  // the coefficient before, as the desktop's --previous-gradient draws it.
+  if (address.previous !== null) {
+    core.previousRun(address.previous, state.start.zoom,
+      address.events.map((e) => ('zoom' in e ? 'z' + e.zoom : 'a' + e.angle.replace(/\x1f/g, ' ')) + '\x1f').join(''));
+  }
   run();
   const startupMessages = [];
   for (const e of address.events) {
@@ -499,11 +554,24 @@ async function main() {
     if (m) startupMessages.push(m);
   }
 
+  // The thin layers' thickness where the slider is at `position`, on a plot
+  // of width x height pixels, as the slider's label writes it: a link then
+  // carries a short number that brings back the very same layers.
+  const thicknessAt = (position, width, height) =>
+    Number(core.thicknessText(core.thicknessAt(position, core.viewHeight(width, height), height)));
+  // The thickness handed to the core: 0 while the layers are off.
+  const layersShown = () => (state.layers ? state.thickness : 0);
+  const previousShown = () => {
+    const g = core.previousGradient();
+    return (state.switches & PREVIOUS_BIT) && g >= -10 ? g : null;
+  };
+
   if (address.json) {
     const [w, h] = address.size;
-    core.composeView(state.extras, w, h);
+    if (state.layers && state.thickness === null) state.thickness = thicknessAt(THICKNESS_START, w, h);
+    core.composeView(state.switches, layersShown(), w, h);
     const pre = document.getElementById('json');
-    pre.textContent = core.json(0);
+    pre.textContent = core.jsonWithFacts(layersShown());
     pre.hidden = false;
     document.documentElement.lang = state.lang;
     document.title = T.title;
@@ -553,18 +621,21 @@ async function main() {
       core.composeFrame(state.replay.frames[state.replay.index]);
       raster = drawPicture(plot, core.picture(3, w, h), w, h, dpr(), raster);
     } else {
-      core.composeView(state.extras, w, h);
+      core.composeView(state.switches, layersShown(), w, h);
       raster = drawPicture(plot, core.picture(0, w, h), w, h, dpr(), raster);
     }
   }
 
   function drawSide() {
-    const facts = JSON.parse(core.rayFacts());
+    const facts = JSON.parse(core.rayFacts(layersShown()));
     const num = (v, p) => (v === null ? T.none : core.format(v, p));
-    $('facts').tHead.innerHTML = '<tr>' + T.factsHead.map((h) => '<th scope="col">' + h + '</th>').join('') + '</tr>';
+    // While the layers are shown, where each ray comes out through them too.
+    const head = state.layers ? T.factsHead.concat([T.factsLayered]) : T.factsHead;
+    $('facts').tHead.innerHTML = '<tr>' + head.map((h) => '<th scope="col">' + h + '</th>').join('') + '</tr>';
     $('facts').tBodies[0].innerHTML = facts.map((f) => '<tr><td>' + num(f.angle, '0.0') + '</td><td>' +
       num(f.exit_x, '0.00') + '</td><td>' + num(f.exit_distance, '0.00') + '</td><td>' + num(f.deepest_y, '0.00') +
-      '</td><td>' + num(f.travel_time, '0.00') + '</td><td>' + num(f.p, '0.0000') + '</td></tr>').join('');
+      '</td><td>' + num(f.travel_time, '0.00') + '</td><td>' + num(f.p, '0.0000') + '</td>' +
+      ('layered_exit_x' in f ? '<td>' + num(f.layered_exit_x, '0.00') + '</td>' : '') + '</tr>').join('');
     const tw = Math.max(200, Math.min(times.parentElement.getBoundingClientRect().width || 360, 480));
     const th = Math.round(tw * 0.62);
     times.style.width = tw + 'px';
@@ -586,7 +657,7 @@ async function main() {
   }
 
   function showLink() {
-    const query = writeAddress(state);
+    const query = writeAddress(state, previousShown());
     const base = location.href.split(/[?#]/)[0];
     $('link').value = base + '?' + query;
     try { history.replaceState(null, '', '?' + query); } catch (e) { /* a file: page may refuse */ }
@@ -595,6 +666,7 @@ async function main() {
   // Everything after a change of the lesson; the plot at once, the rest
   // (table, curve, link) at the next frame, so that a drag stays fluid.
   function refresh() {
+    showThickness();
     drawPlot();
     showLabels();
     if (!pending) {
@@ -615,17 +687,28 @@ async function main() {
   }
 
   // Sliders act while dragged; a burst of input events draws once a frame.
-  let gradientWanted = null, zoomWanted = null, frameAsked = false;
+  let gradientWanted = null, zoomWanted = null, frameAsked = false, gradientDrag = null;
   function settle() {
     frameAsked = false;
     if (gradientWanted !== null) {
+      // What was drawn stays faint under the new picture until the next
+      // change; a drag is one change, from the picture it started on.
+      if (gradientWanted !== state.start.gradient && !(gradientDrag && gradientDrag.kept)) {
+        core.keepPrevious();
+        if (gradientDrag) gradientDrag.kept = true;
+      }
       state.start = { gradient: gradientWanted, zoom: state.zoom };
       state.events = [];
       run();
       gradientWanted = null;
     }
+    if (gradientDrag && gradientDrag.ended) gradientDrag = null;
     if (zoomWanted !== null) {
-      if (zoomWanted !== state.zoom) apply({ zoom: zoomWanted });
+      if (zoomWanted !== state.zoom) {
+        apply({ zoom: zoomWanted });
+        // The slider keeps its place: so many layers across the view at any zoom.
+        if (state.layers) state.thickness = thicknessAt(Number(thickness.value), plotSize[0], plotSize[1]);
+      }
       zoomWanted = null;
     }
     refresh();
@@ -635,6 +718,15 @@ async function main() {
       frameAsked = true;
       requestAnimationFrame(settle);
     }
+  }
+  gradient.addEventListener('pointerdown', () => { gradientDrag = { kept: false }; });
+  // The drag ends with the picture its last move asked for.
+  for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+    gradient.addEventListener(end, () => {
+      if (!gradientDrag) return;
+      gradientDrag.ended = true;
+      if (!frameAsked) gradientDrag = null;
+    });
   }
   gradient.addEventListener('input', () => {
     stopReplay();
@@ -664,7 +756,7 @@ async function main() {
   // toward the point where the drag ends, at the angle a student would type.
   const view = () => {
     const [w, h] = plotSize;
-    core.composeView(0, w, h);
+    core.composeView(0, 0, w, h);
     return core.picture(0, w, h).map;
   };
   function angleAt(ev) {
@@ -737,15 +829,42 @@ async function main() {
     $('readout').textContent = text;
   }
 
-  for (const [, id, bit] of EXTRAS) {
+  for (const [, id, bit] of SWITCHES.concat([[null, 'show-previous', PREVIOUS_BIT]])) {
     const box = $(id);
-    box.checked = (state.extras & bit) !== 0;
+    box.checked = (state.switches & bit) !== 0;
     box.addEventListener('change', () => {
-      state.extras = box.checked ? state.extras | bit : state.extras & ~bit;
+      state.switches = box.checked ? state.switches | bit : state.switches & ~bit;
       stopReplay();
       refresh();
     });
   }
+
+  // The thin layers: a switch, and a slider for their thickness that runs
+  // from a few layers across the view to layers a pixel thick.
+  const layersBox = $('show-layers'), thickness = $('thickness');
+  thickness.max = THICKNESS_STEPS;
+  thickness.value = THICKNESS_START;
+  function showThickness() {
+    layersBox.checked = state.layers;
+    thickness.disabled = !state.layers;
+    const [w, h] = plotSize;
+    if (state.layers && state.thickness === null) state.thickness = thicknessAt(Number(thickness.value), w, h);
+    const t = state.thickness === null ? thicknessAt(Number(thickness.value), w, h) : state.thickness;
+    const text = fill(T.thickness, core.thicknessText(t));
+    $('thickness-label').textContent = text;
+    thickness.setAttribute('aria-valuetext', text);
+  }
+  layersBox.addEventListener('change', () => {
+    state.layers = layersBox.checked;
+    stopReplay();
+    refresh();
+  });
+  thickness.addEventListener('input', () => {
+    stopReplay();
+    const [w, h] = plotSize;
+    state.thickness = thicknessAt(Number(thickness.value), w, h);
+    refresh();
+  });
 
   $('replay').addEventListener('click', () => {
     if (state.replay) {
@@ -754,7 +873,7 @@ async function main() {
       return;
     }
     const [w, h] = plotSize;
-    core.composeView(state.extras, w, h);
+    core.composeView(state.switches, layersShown(), w, h);
     const frames = core.frames();
     if (!frames.length) return;
     state.replay = { frames, index: 0, timer: 0 };
@@ -848,10 +967,12 @@ async function main() {
     gradient.value = state.start.gradient;
     zoom.value = state.zoom;
     measure();
+    // A thickness from the address: the slider where it stands for this plot.
+    if (state.thickness !== null) thickness.value = core.positionOf(state.thickness, core.viewHeight(...plotSize), plotSize[1]);
     refresh();
     if (window.diathlasiFirstPicture === undefined) window.diathlasiFirstPicture = performance.now();
     drawLegend();
-    const m = startupMessages.concat(address.errors.map((e) => fill(T.badSetting, ...e)));
+    const m = startupMessages.concat(address.errors.map(([what, ...e]) => fill(T[what], ...e)));
     if (m.length) $('angle-message').textContent = m.join(' ');
   }
 
@@ -882,7 +1003,10 @@ async function main() {
     core, state, newAngle, drawPlot, measure,
     plotSize: () => plotSize.slice(),
     setGradient: (g) => { gradient.value = g; gradient.dispatchEvent(new Event('input')); },
-    json: () => { core.composeView(state.extras, plotSize[0], plotSize[1]); return core.json(0); },
+    json: () => {
+      core.composeView(state.switches, layersShown(), plotSize[0], plotSize[1]);
+      return core.jsonWithFacts(layersShown());
+    },
   };
   window.diathlasiReady = true;
 }

@@ -5,6 +5,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,21 @@ std::vector<int> frames;
 
 Picture& slot(int n) { return pictures[n >= 0 && n < kSlots ? n : 0]; }
 
+// The page's switches: the bits 1 scales, 2 exact fronts, 4 the faint
+// picture; a thickness above 0 shows the thin layers and the rays through them.
+web::PageOverlays overlays_of(int switches, double thickness) {
+    web::PageOverlays on;
+    on.axes = (switches & 1) != 0;
+    on.lesson.exact_fronts = (switches & 2) != 0;
+    on.lesson.previous = (switches & 4) != 0;
+    if (thickness > 0) on.lesson.layer_thickness = thickness;
+    return on;
+}
+
+std::optional<double> layers_of(double thickness) {
+    return thickness > 0 ? std::optional<double>(thickness) : std::nullopt;
+}
+
 }  // namespace
 
 extern "C" {
@@ -54,12 +72,43 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_new_angle(const char* reply) {
     return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int lesson_ray_count() { return static_cast<int>(lesson().rays().size()); }
+EMSCRIPTEN_KEEPALIVE int lesson_ray_count() { return static_cast<int>(lesson().model().state().rays_degrees.size()); }
+
+EMSCRIPTEN_KEEPALIVE void lesson_keep_previous() { lesson().keep_as_previous(); }
+
+// The faint picture of the same lesson run at another gradient first: the
+// steps each ended by U+001F, "a" and a reply or "z" and a zoom.
+EMSCRIPTEN_KEEPALIVE void lesson_previous_run(int gradient, int zoom, const char* steps) {
+    std::vector<web::Step> list;
+    std::string all = steps;
+    for (std::size_t from = 0, end; (end = all.find('\x1f', from)) != std::string::npos; from = end + 1) {
+        const std::string step = all.substr(from, end - from);
+        if (step.empty()) continue;
+        web::Step s;
+        if (step[0] == 'a') {
+            s.reply = step.substr(1);
+        } else if (step[0] == 'z') {
+            const int zoom = std::atoi(step.c_str() + 1);
+            if (zoom < 1 || zoom > 100) continue;
+            s.zoom = static_cast<std::int16_t>(zoom);
+        } else {
+            continue;
+        }
+        list.push_back(s);
+    }
+    lesson().keep_as_previous(Settings{static_cast<std::int16_t>(gradient), static_cast<std::int16_t>(zoom)}, list);
+}
+// The gradient setting of the faint picture, or -1000 while there is none.
+EMSCRIPTEN_KEEPALIVE int lesson_previous_gradient() { return lesson().previous_gradient().value_or(-1000); }
 
 EMSCRIPTEN_KEEPALIVE double lesson_source_x() { return lesson().model().state().source_x; }
 EMSCRIPTEN_KEEPALIVE double lesson_source_y() { return lesson().model().state().source_y; }
 EMSCRIPTEN_KEEPALIVE double lesson_wave_speed(double y) { return lesson().model().state().wave_speed(y); }
 EMSCRIPTEN_KEEPALIVE double lesson_surface_level() { return lesson().model().state().surface_level; }
+// The height the lesson's picture shows on width x height pixels, in plot units.
+EMSCRIPTEN_KEEPALIVE double lesson_view_height(double width, double height) {
+    return std::fabs(ViewMapping::of(lesson().picture(), width, height).height());
+}
 EMSCRIPTEN_KEEPALIVE double lesson_gradient_value() { return lesson().settings().gradient_value(); }
 
 EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern) {
@@ -67,8 +116,21 @@ EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern)
     return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void compose_view(int extras, double width, double height) {
-    slot(0) = lesson().view_picture(web::Extras::from_bits(extras), width, height);
+EMSCRIPTEN_KEEPALIVE void compose_view(int switches, double thickness, double width, double height) {
+    slot(0) = lesson().view_picture(overlays_of(switches, thickness), width, height);
+}
+
+// The thin layers' slider: its thickness at a position for a view of
+// view_units x view_pixels high, and the other way; the thickness as written.
+EMSCRIPTEN_KEEPALIVE double layer_thickness_at(int position, double view_units, double view_pixels) {
+    return thickness_at(position, view_units, view_pixels);
+}
+EMSCRIPTEN_KEEPALIVE int layer_position_of(double thickness, double view_units, double view_pixels) {
+    return position_of_thickness(thickness, view_units, view_pixels);
+}
+EMSCRIPTEN_KEEPALIVE const char* layer_thickness_text(double thickness) {
+    text = thickness_text(thickness);
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void compose_lesson() { slot(0) = lesson().picture(); }
@@ -145,8 +207,16 @@ EMSCRIPTEN_KEEPALIVE const char* picture_json(int n) {
     return text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ray_facts_json() {
-    text = lesson().ray_facts_json();
+// With a thickness above 0, where each ray comes out through the layers too.
+EMSCRIPTEN_KEEPALIVE const char* ray_facts_json(double thickness) {
+    text = lesson().ray_facts_json(layers_of(thickness));
+    return text.c_str();
+}
+
+// The plot's picture with the facts of its rays, as the desktop's JSON
+// export writes them.
+EMSCRIPTEN_KEEPALIVE const char* picture_json_with_facts(double thickness) {
+    text = lesson().json_with_facts(slot(0), layers_of(thickness));
     return text.c_str();
 }
 

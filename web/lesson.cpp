@@ -1,29 +1,11 @@
 #include "web/lesson.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "model/angle_reply.h"
-#include "model/constants.h"
 #include "model/lesson_ray_facts.h"
-#include "model/overlays.h"
-#include "model/physics.h"
+#include "surface/core/picture_json.h"
 #include "surface/core/view_mapping.h"
 
 namespace diathlasi::web {
-
-Extras Extras::from_bits(int bits) {
-    Extras e;
-    e.axes = (bits & 1) != 0;
-    e.exact_fronts = (bits & 2) != 0;
-    e.medium_layers = (bits & 4) != 0;
-    e.layered_rays = (bits & 8) != 0;
-    return e;
-}
-
-int Extras::bits() const {
-    return (axes ? 1 : 0) | (exact_fronts ? 2 : 0) | (medium_layers ? 4 : 0) | (layered_rays ? 8 : 0);
-}
 
 PageTexts PageTexts::greek() { return PageTexts{}; }
 
@@ -69,51 +51,54 @@ void Lesson::start(Settings settings) {
     // A fresh picture, as the window clears the plot before a new run.
     surface_.clear();
     model_.run_simulation(settings_);
-    rays_.assign(1, kDefaultLaunchDegrees);
 }
 
 void Lesson::rezoom(std::int16_t zoom) {
     settings_.zoom = zoom;
     model_.redraw_plot(settings_);
-    // The redraw retraces the last ray only.
-    if (rays_.size() > 1) rays_.erase(rays_.begin(), rays_.end() - 1);
 }
 
 std::string Lesson::new_angle(const std::string& reply) {
     if (is_blank_reply(reply)) return std::string();
-    const auto degrees = parse_angle_degrees(reply);
-    if (!degrees) return angle_reply_error(reply, texts_.model);
+    if (!parse_angle_degrees(reply)) return angle_reply_error(reply, texts_.model);
     // Through the prompt, as the desktop's button goes: the model reads the
     // reply itself.
     dialogs_.reply(reply);
     model_.ask_launch_angle(settings_);
-    rays_.push_back(*degrees);
     return std::string();
 }
 
-Picture Lesson::view_picture(const Extras& extras, double width, double height) const {
-    const Picture& base = surface_.picture();
-    const ViewMapping view = ViewMapping::of(base, width, height);
-    const SimulationState& st = model_.state();
-    const double k = st.gradient;
-    // Layers of the medium about twenty to the view's height, whatever the zoom.
-    const double thickness = std::max(std::fabs(view.height()) / 20, kThinnestLayer);
+void Lesson::keep_as_previous() {
+    previous_ = previous_picture(surface_.picture());
+    previous_gradient_ = settings_.gradient;
+}
 
-    PlotSurface under;
-    under.set_scale(base.scale().left, base.scale().top, base.scale().right(), base.scale().bottom());
-    if (extras.medium_layers) draw_medium_layers(under, k, thickness, view.left(), view.right(), view.bottom());
-    if (extras.axes) draw_axes(under, view, texts_.axes);
-
-    PlotSurface over;
-    over.set_scale(base.scale().left, base.scale().top, base.scale().right(), base.scale().bottom());
-    if (extras.exact_fronts)
-        draw_exact_fronts(over, k, st.source_x, st.source_y, st.last_front, texts_.model.step_label);
-    if (extras.layered_rays) {
-        const double reach = 2 * std::fabs(view.width());
-        const double depth = 2 * std::fabs(view.height());
-        draw_layered_rays(over, k, st.source_x, st.source_y, rays_, thickness, reach, depth);
+void Lesson::keep_as_previous(Settings settings, const std::vector<Step>& steps) {
+    // A model and a surface of its own: what this lesson's drawing state
+    // holds is not touched.
+    Lesson before;
+    before.set_texts(texts_);
+    before.start(settings);
+    for (const Step& step : steps) {
+        if (step.reply)
+            before.new_angle(*step.reply);
+        else
+            before.rezoom(step.zoom);
     }
-    return compose_picture(base, under.picture(), over.picture());
+    before.keep_as_previous();
+    previous_ = std::move(before.previous_);
+    previous_gradient_ = before.previous_gradient_;
+}
+
+std::optional<std::int16_t> Lesson::previous_gradient() const { return previous_gradient_; }
+
+Picture Lesson::view_picture(const PageOverlays& on, double width, double height) const {
+    const Picture& base = surface_.picture();
+    const OverlayPictures o = draw_lesson_overlays(on.lesson, model_.state(), base, width, height,
+                                                   previous_gradient_ ? &previous_ : nullptr, texts_.model.step_label);
+    const Picture lesson = o.empty() ? base : compose_picture(base, o.under, o.over);
+    if (!on.axes) return lesson;
+    return compose_picture(lesson, axes_for_picture(lesson, width, height, texts_.axes), Picture());
 }
 
 LegendSize Lesson::legend_size() const { return diathlasi::legend_size(texts_.legend, std::string()); }
@@ -129,28 +114,21 @@ Picture Lesson::legend_picture() const {
 }
 
 Picture Lesson::travel_time_picture(double width, double height) const {
-    const SimulationState& st = model_.state();
     const Scale& s = surface_.picture().scale();
-    const double k = st.gradient;
-    const double x_from = s.left, x_to = s.right();
-    const auto exact = exact_travel_times(k, st.source_x, st.source_y, x_from, x_to, 200);
-    const auto march = march_surface_arrivals(
-        [&st](int i, int t) { return std::pair<double, double>(st.front_x(i, t), st.front_y(i, t)); }, kRays,
-        st.last_front + 1);
-    std::vector<TimePoint> exits;
-    for (const double a : rays_) {
-        const physics::RayFacts f = physics::ray_facts(k, st.source_x, st.source_y, a);
-        if (f.exit_x && f.travel_time) exits.push_back({*f.exit_x, *f.travel_time});
-    }
     PlotSurface plot;
-    draw_travel_times(plot, exact, march, exits, x_from, x_to, width, height, texts_.travel_times);
+    draw_travel_times(plot, travel_time_data(model_.state(), s.left, s.right()), width, height, texts_.travel_times);
     return plot.picture();
 }
 
-std::string Lesson::ray_facts_json() const {
-    std::vector<physics::RayFacts> facts;
-    for (const double degrees : rays_) facts.push_back(lesson_ray_fact(model_.state(), degrees));
-    return ray_facts_json_array(facts);
+std::string Lesson::ray_facts_json(std::optional<double> layer_thickness) const {
+    const SimulationState& st = model_.state();
+    return ray_facts_json_array(lesson_ray_facts(st), lesson_layered_exits(st, layer_thickness));
+}
+
+std::string Lesson::json_with_facts(const Picture& view, std::optional<double> layer_thickness) const {
+    const SimulationState& st = model_.state();
+    return picture_to_json(view,
+                           ray_facts_json_member(lesson_ray_facts(st), lesson_layered_exits(st, layer_thickness)));
 }
 
 }  // namespace diathlasi::web

@@ -1,15 +1,16 @@
 #pragma once
 // The lesson as the page runs it: the same model, dialogs answered from the
 // page's field, and the picture composed for the canvas with the overlays
-// the page has switched on. Plain C++: the WebAssembly build wraps it for
-// the page, and the native test tool runs the very same code, so that the
-// page's picture can be compared with the desktop's.
+// the page has switched on, drawn as the desktop draws them. Plain C++: the
+// WebAssembly build wraps it for the page.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/legend.h"
+#include "model/lesson_overlays.h"
 #include "model/model_texts.h"
 #include "model/settings.h"
 #include "model/travel_times.h"
@@ -20,16 +21,12 @@
 
 namespace diathlasi::web {
 
-// What the page draws besides the lesson, each off unless switched on.
-struct Extras {
+// What the page draws besides the lesson: the scales, and the overlays the
+// desktop has (the faint picture of the gradient before on unless switched
+// off, the others off unless switched on).
+struct PageOverlays {
     bool axes = false;
-    bool exact_fronts = false;
-    bool medium_layers = false;
-    bool layered_rays = false;
-    // The bits of the page's switches: 1 axes, 2 exact fronts, 4 medium
-    // layers, 8 layered rays.
-    static Extras from_bits(int bits);
-    int bits() const;
+    LessonOverlays lesson;
 };
 
 // The words of everything drawn, in one language.
@@ -40,6 +37,13 @@ struct PageTexts {
     TravelTimeTexts travel_times;
     static PageTexts greek();
     static PageTexts english();
+};
+
+// A step of a lesson after its start, as the address lists them: a reply to
+// the new-angle prompt, or the zoom bar moved.
+struct Step {
+    std::optional<std::string> reply;
+    std::int16_t zoom = 0;
 };
 
 class Lesson {
@@ -60,26 +64,36 @@ public:
     // else: the message the desktop shows, and nothing changes.
     std::string new_angle(const std::string& reply);
 
+    // The picture drawn so far becomes the faint one to compare with, until
+    // the next call: the page calls it before it starts the lesson again at
+    // another gradient.
+    void keep_as_previous();
+    // The faint picture of a lesson run on its own first, from `settings`
+    // through `steps`, as the desktop draws one for --previous-gradient.
+    void keep_as_previous(Settings settings, const std::vector<Step>& steps);
+    // The gradient setting of the faint picture, or nothing while there is none.
+    std::optional<std::int16_t> previous_gradient() const;
+
     const Settings& settings() const { return settings_; }
     const WaveModel& model() const { return model_; }
-    // The launch angles, in degrees, of the rays the picture shows.
-    const std::vector<double>& rays() const { return rays_; }
     // The lesson's own picture, as the desktop's export writes it.
     const Picture& picture() const { return surface_.picture(); }
 
-    // The picture for a canvas of width x height pixels: the lesson's, with
-    // the extras drawn under (scales, layers of the medium) and over it
-    // (exact fronts, rays through the layers).
-    Picture view_picture(const Extras& extras, double width, double height) const;
+    // The picture for a canvas of width x height pixels: the lesson's with
+    // the overlays, composed as the desktop's saved picture is (the scales
+    // over the shaded layers and under the lesson's marks).
+    Picture view_picture(const PageOverlays& on, double width, double height) const;
     // The key to the marks, on a panel of its own, and its size in pixels.
     Picture legend_picture() const;
     LegendSize legend_size() const;
     // The travel-time curve of the present gradient for a canvas of
     // width x height pixels, over the distances the plot shows.
     Picture travel_time_picture(double width, double height) const;
-    // One line of facts for each ray shown, as JSON: angle, exit_x,
-    // exit_distance, deepest_y, travel_time (null where there is none), p.
-    std::string ray_facts_json() const;
+    // The facts of each ray shown, as the desktop's JSON export lists them,
+    // with where it comes out through layers of `layer_thickness`, if given.
+    std::string ray_facts_json(std::optional<double> layer_thickness) const;
+    // `view` as the desktop's JSON export writes it, the facts at its end.
+    std::string json_with_facts(const Picture& view, std::optional<double> layer_thickness) const;
 
 private:
     PageTexts texts_;
@@ -87,7 +101,8 @@ private:
     PlotSurface surface_;
     ScriptedDialogs dialogs_{ScriptedDialogs::WhenNoReply::Cancel};
     WaveModel model_;
-    std::vector<double> rays_;
+    Picture previous_;
+    std::optional<std::int16_t> previous_gradient_;
 };
 
 }  // namespace diathlasi::web

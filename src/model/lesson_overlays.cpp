@@ -6,6 +6,7 @@
 #include "model/constants.h"
 #include "model/overlays.h"
 #include "model/physics.h"
+#include "surface/core/format.h"
 #include "surface/core/plot_surface.h"
 #include "surface/core/view_mapping.h"
 
@@ -16,6 +17,25 @@ Rgb faint_color(Rgb c) {
     // behind whatever is drawn over it.
     const auto lift = [](std::uint8_t v) { return static_cast<std::uint8_t>(v + (255 - v) * 7 / 10); };
     return Rgb{lift(c.r), lift(c.g), lift(c.b)};
+}
+
+double thickness_at(int position, double view_units, double view_pixels) {
+    const double f = static_cast<double>(std::clamp(position, 0, kThicknessSteps)) / kThicknessSteps;
+    const double most = std::max(view_pixels, kCoarsestLayers);
+    const double layers = kCoarsestLayers * std::pow(most / kCoarsestLayers, f);
+    return std::clamp(std::fabs(view_units) / layers, kThinnestLayer, kThickestLayer);
+}
+
+int position_of_thickness(double thickness, double view_units, double view_pixels) {
+    const double most = std::max(view_pixels, kCoarsestLayers);
+    if (!(most > kCoarsestLayers) || !(thickness > 0)) return 0;
+    const double layers = std::fabs(view_units) / thickness;
+    const double f = std::log(layers / kCoarsestLayers) / std::log(most / kCoarsestLayers);
+    return std::clamp(static_cast<int>(std::lround(f * kThicknessSteps)), 0, kThicknessSteps);
+}
+
+std::string thickness_text(double t) {
+    return format_number(t, t >= 10 ? "0" : t >= 1 ? "0.0" : t >= 0.1 ? "0.00" : "0.000");
 }
 
 Picture previous_picture(const Picture& lesson) {
@@ -138,6 +158,11 @@ TravelTimeData travel_time_data(const SimulationState& state, double x_from, dou
     d.march = march_surface_arrivals(front, kRays, kSteps);
     d.ray_exits = ray_exit_times(state);
     return d;
+}
+
+void draw_travel_times(PlotSurface& plot, const TravelTimeData& data, double width, double height,
+                       const TravelTimeTexts& texts) {
+    draw_travel_times(plot, data.exact, data.march, data.ray_exits, data.x_from, data.x_to, width, height, texts);
 }
 
 std::vector<TimePoint> ray_exit_times(const SimulationState& state) {

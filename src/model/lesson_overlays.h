@@ -31,6 +31,19 @@ struct LessonOverlays {
 // layers across the usual view to thinner than a pixel makes any difference.
 inline constexpr double kThickestLayer = 50;
 
+// The thickness slider: positions 0..kThicknessSteps from a handful of
+// layers across the view (kCoarsestLayers) to layers a pixel thick, evenly in
+// the logarithm. `view_units` is the height the plot shows in plot units,
+// `view_pixels` the same in pixels: the slider keeps its meaning at every
+// zoom.
+inline constexpr int kThicknessSteps = 100;
+inline constexpr double kCoarsestLayers = 4;
+double thickness_at(int position, double view_units, double view_pixels);
+int position_of_thickness(double thickness, double view_units, double view_pixels);
+// A thickness as the controls write it: two significant digits are enough to
+// tell one from the next.
+std::string thickness_text(double thickness);
+
 // The overlays of one view: `under` goes over the medium and under the
 // lesson's marks, `over` on top of everything.
 struct OverlayPictures {
@@ -91,6 +104,9 @@ struct TravelTimeData {
     double x_from = 0, x_to = 0;
 };
 TravelTimeData travel_time_data(const SimulationState& state, double x_from, double x_to, int samples = 400);
+// Draws the curve of `data` on a rectangle of width x height pixels.
+void draw_travel_times(PlotSurface& plot, const TravelTimeData& data, double width, double height,
+                       const TravelTimeTexts& texts);
 // Where and when each of the lesson's rays comes back to the surface.
 std::vector<TimePoint> ray_exit_times(const SimulationState& state);
 

@@ -8,27 +8,11 @@
 #include <cmath>
 
 #include "model/overlays.h"
-#include "surface/core/format.h"
 #include "surface/core/view_mapping.h"
 #include "surface/qt/plot_widget.h"
 #include "ui/travel_time_plot.h"
 
 namespace diathlasi {
-
-double thickness_at(int position, double view_units, double view_pixels) {
-    const double f = static_cast<double>(std::clamp(position, 0, kThicknessSteps)) / kThicknessSteps;
-    const double most = std::max(view_pixels, kCoarsestLayers);
-    const double layers = kCoarsestLayers * std::pow(most / kCoarsestLayers, f);
-    return std::clamp(std::fabs(view_units) / layers, kThinnestLayer, kThickestLayer);
-}
-
-int position_of_thickness(double thickness, double view_units, double view_pixels) {
-    const double most = std::max(view_pixels, kCoarsestLayers);
-    if (!(most > kCoarsestLayers) || !(thickness > 0)) return 0;
-    const double layers = std::fabs(view_units) / thickness;
-    const double f = std::log(layers / kCoarsestLayers) / std::log(most / kCoarsestLayers);
-    return std::clamp(static_cast<int>(std::lround(f * kThicknessSteps)), 0, kThicknessSteps);
-}
 
 namespace {
 
@@ -37,11 +21,6 @@ QCheckBox* make_check_box(const QString& text, const char* name, QWidget* parent
     box->setObjectName(QLatin1String(name));
     box->setFocusPolicy(Qt::StrongFocus);
     return box;
-}
-
-// Two significant digits are enough to tell one thickness from the next.
-QString thickness_text(double t) {
-    return QString::fromStdString(format_number(t, t >= 10 ? "0" : t >= 1 ? "0.0" : t >= 0.1 ? "0.00" : "0.000"));
 }
 
 }  // namespace
@@ -147,7 +126,8 @@ void OverlayPanel::show_thickness() {
     const auto [units, pixels] = view_height();
     thickness_label_->setText(
         //: The thickness of the thin layers, in the plot's units.
-        tr("πάχος %1").arg(thickness_text(thickness_at(thickness_slider_->value(), units, pixels))));
+        tr("πάχος %1")
+            .arg(QString::fromStdString(thickness_text(thickness_at(thickness_slider_->value(), units, pixels)))));
 }
 
 namespace {

@@ -23,16 +23,6 @@ namespace diathlasi {
 
 class PlotWidget;
 
-// The thickness slider: positions 0..kThicknessSteps from a handful of
-// layers across the view (kCoarsestLayers) to layers a pixel thick, evenly in
-// the logarithm. `view_units` is the height the plot shows in plot units,
-// `view_pixels` the same in pixels: the slider keeps its meaning at every
-// zoom.
-inline constexpr int kThicknessSteps = 100;
-inline constexpr double kCoarsestLayers = 4;
-double thickness_at(int position, double view_units, double view_pixels);
-int position_of_thickness(double thickness, double view_units, double view_pixels);
-
 class OverlayPanel : public QWidget {
     Q_OBJECT
 public:

@@ -24,8 +24,7 @@ TravelTimeTexts translated_travel_time_texts() {
 
 void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height) {
     plot.clear();
-    draw_travel_times(plot, data.exact, data.march, data.ray_exits, data.x_from, data.x_to, width, height,
-                      translated_travel_time_texts());
+    draw_travel_times(plot, data, width, height, translated_travel_time_texts());
 }
 
 bool is_csv_name(const QString& file_name) { return file_name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive); }

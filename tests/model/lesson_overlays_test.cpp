@@ -193,5 +193,40 @@ TEST(LessonOverlays, TravelTimeDataFollowsTheFormulasAndEveryRay) {
     }
 }
 
+// The thickness slider's scale: a handful of layers across the view at one
+// end, a pixel thick at the other, evenly in the logarithm, and within the
+// command line's bounds whatever the view.
+TEST(LessonOverlays, ThicknessSliderRunsFromAFewLayersToAPixelAtEveryView) {
+    struct Case {
+        double units, pixels;
+    };
+    for (const Case c : {Case{250, 1000}, Case{20.5, 700}, Case{180, 390}}) {
+        EXPECT_EQ(thickness_at(0, c.units, c.pixels), std::min(c.units / kCoarsestLayers, kThickestLayer)) << c.units;
+        EXPECT_NEAR(thickness_at(kThicknessSteps, c.units, c.pixels), c.units / c.pixels, 1e-12) << c.units;
+        double last = kThickestLayer + 1;
+        for (const int p : {0, 17, 50, 83, 100}) {
+            const double t = thickness_at(p, c.units, c.pixels);
+            EXPECT_LT(t, last) << c.units << " at " << p;
+            last = t;
+            // Where the bounds do not hold it, a thickness finds its place again.
+            if (t < kThickestLayer && t > kThinnestLayer) {
+                EXPECT_EQ(position_of_thickness(t, c.units, c.pixels), p) << c.units;
+            }
+        }
+    }
+    EXPECT_EQ(thickness_at(100, 10, 1e6), kThinnestLayer);
+    EXPECT_EQ(thickness_at(0, 1000, 1000), kThickestLayer);
+    // Out of the slider's range: its ends.
+    EXPECT_EQ(thickness_at(-5, 250, 1000), thickness_at(0, 250, 1000));
+    EXPECT_EQ(position_of_thickness(1e-9, 250, 1000), kThicknessSteps);
+    EXPECT_EQ(position_of_thickness(0, 250, 1000), 0);
+}
+
+TEST(LessonOverlays, ThicknessTextHasTwoSignificantDigits) {
+    const std::pair<double, const char*> cases[] = {{50, "50"},      {12.34, "12"},     {2.46, "2.5"},  {1, "1.0"},
+                                                    {0.256, "0.26"}, {0.0123, "0.012"}, {0.01, "0.010"}};
+    for (const auto& [t, text] : cases) EXPECT_EQ(thickness_text(t), text) << t;
+}
+
 }  // namespace
 }  // namespace diathlasi

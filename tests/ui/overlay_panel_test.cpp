@@ -245,16 +245,8 @@ TEST_F(OverlayPanelTest, ThinnerLayersGiveMoreLayersAndRaysThatCloseOnTheArc) {
         EXPECT_NEAR(rays.ops().back().x2, exit, 1e-3 * std::fabs(exit)) << position;
         EXPECT_EQ(rays.ops().back().y2, 0.0f);
     }
-    // From a handful of layers across the view to one a pixel thick.
-    EXPECT_EQ(thickness_at(0, units, pixels), std::min(units / kCoarsestLayers, kThickestLayer));
-    EXPECT_NEAR(thickness_at(kThicknessSteps, units, pixels), units / pixels, 1e-12);
     // A pixel thick, from the surface (a quarter of the way down) to the bottom.
     EXPECT_GE(last_layers, 0.7 * pixels);
-    for (const int p : {17, 50, 100})
-        EXPECT_EQ(position_of_thickness(thickness_at(p, units, pixels), units, pixels), p);
-    // Whatever the zoom, never thinner or thicker than the command line allows.
-    EXPECT_EQ(thickness_at(100, 10, 1e6), kThinnestLayer);
-    EXPECT_EQ(thickness_at(0, 1000, 1000), kThickestLayer);
 }
 
 TEST_F(OverlayPanelTest, TravelTimeCurveFollowsTheGradientAndEveryNewRay) {

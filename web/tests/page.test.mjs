@@ -11,8 +11,7 @@ import puppeteer from 'puppeteer-core';
 
 const PAGE = process.env.DIATHLASI_PAGE;
 const DESKTOP = process.env.DIATHLASI_DESKTOP;
-const REFERENCE = process.env.DIATHLASI_REFERENCE;
-assert.ok(PAGE && DESKTOP && REFERENCE, 'run through web/tests/run.sh: the page, the desktop program and web_reference');
+assert.ok(PAGE && DESKTOP, 'run through web/tests/run.sh: the page and the desktop program');
 
 const work = mkdtempSync(join(tmpdir(), 'diathlasi-page-'));
 let browser;
@@ -56,24 +55,48 @@ async function pageJson(query) {
   return text;
 }
 
-function desktopExport(file, { gradient, zoom, angles = [], rezoom, size = '1344x1080', lang = 'el' }) {
-  // The lesson's own drawing, without the handout's scales and key, which the page draws on its own.
-  const args = ['--export', file, '--gradient', String(gradient), '--zoom', String(zoom), '--size', size, '--lang', lang, '--bare'];
+// The desktop's export of a lesson. Its overlays' options are the page's
+// switches: `layers` a thickness, `exact`, `previous` a coefficient, and
+// `axes`, which only the handout has (scales and key): without it the
+// lesson's drawing alone (--bare).
+function desktopExport(file, { gradient, zoom, angles = [], rezoom, size = '1344x1080', lang = 'el', layers, exact,
+  previous, axes }) {
+  const args = ['--export', file, '--gradient', String(gradient), '--zoom', String(zoom), '--size', size, '--lang', lang];
+  if (!axes) args.push('--bare');
   for (const a of angles) args.push('--angle=' + a);
   if (rezoom !== undefined) args.push('--rezoom', String(rezoom));
+  if (layers !== undefined) args.push('--layers', layers);
+  if (exact) args.push('--exact-fronts');
+  if (previous !== undefined) args.push('--previous-gradient', String(previous));
   execFileSync(DESKTOP, args, { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'pipe'] });
 }
 
-function query({ gradient, zoom, angles = [], rezoom, lang }, extra = '') {
+function query({ gradient, zoom, angles = [], rezoom, lang, layers, exact, previous, axes, size }, extra = '') {
   let q = `?gradient=${gradient}&zoom=${zoom}`;
   for (const a of angles) q += '&angle=' + encodeURIComponent(a);
   if (rezoom !== undefined) q += '&rezoom=' + rezoom;
   if (lang) q += '&lang=' + lang;
+  if (layers !== undefined) q += '&layers=' + layers;
+  if (exact) q += '&exact=1';
+  if (previous !== undefined) q += '&previous=' + previous;
+  if (axes) q += '&axes=1';
+  if (size) q += '&size=' + size;
   return q + extra;
 }
 
+// The handout's key (the layer "legend", last in the picture) taken out:
+// the page shows it beside the plot.
+function withoutKey(json) {
+  const lines = json.split('\n').filter((l) => !l.includes('"layer": "legend"'));
+  const end = lines.indexOf('],');
+  if (end > 0) lines[end - 1] = lines[end - 1].replace(/,$/, '');
+  return lines.join('\n');
+}
+
 // Gradients across the bar (negative, zero, the rounding of 0.1), zooms
-// from the nearest to the farthest, rays up and down, a rezoom, English.
+// from the nearest to the farthest, rays up and down, a rezoom, English;
+// then the overlays: thin layers of several thicknesses, exact fronts, the
+// faint lesson of another coefficient, the scales.
 const LESSONS = [
   { gradient: 25, zoom: 20 },
   { gradient: 10, zoom: 20, angles: ['45', '-15'] },
@@ -83,39 +106,35 @@ const LESSONS = [
   { gradient: 25, zoom: 9, angles: ['45'], rezoom: 40 },
   { gradient: -3, zoom: 55, angles: ['170', '−30'] },
   { gradient: 18, zoom: 20, angles: ['0'], lang: 'en' },
+  { gradient: 25, zoom: 20, angles: ['45'], layers: '2', exact: true, previous: 10, axes: true },
+  { gradient: -10, zoom: 7, angles: ['-60'], layers: '0.35', exact: true },
+  { gradient: 10, zoom: 100, layers: '0.05', axes: true, size: '800x600' },
+  { gradient: 0, zoom: 20, angles: ['10'], lang: 'en', axes: true, previous: 30 },
+  { gradient: 18, zoom: 12, angles: ['30', '-5'], rezoom: 40, layers: '12.5', previous: -5 },
 ];
 
-test('the page writes the same JSON as the desktop program for the same settings', async () => {
+// The overlays' layers a lesson of the table must show: a test that cannot
+// pass without them.
+function overlayLayers({ layers, exact, previous, axes }) {
+  return { layers: layers !== undefined, layered_rays: layers !== undefined, exact_fronts: !!exact,
+    previous: previous !== undefined, axes: !!axes };
+}
+
+test('the page writes the same JSON as the desktop program for the same settings and overlays', async () => {
   for (const [n, lesson] of LESSONS.entries()) {
     const file = join(work, `desktop-${n}.json`);
     desktopExport(file, lesson);
-    // The desktop's JSON ends with the rays' exact figures, which the page shows in its own table.
-    const desktop = readFileSync(file, 'utf8').replace(/,\n"ray_facts": \[[\s\S]*\]\}\n$/, '}\n');
+    // The whole text: every operation, then the rays' exact figures (with
+    // their exits through the layers while those are shown).
+    const desktop = withoutKey(readFileSync(file, 'utf8'));
     const page = await pageJson(query(lesson, '&show=json'));
-    assert.ok(desktop.length > 1000);
+    assert.ok(desktop.length > 1000 && desktop.includes('"ray_facts": ['));
     assert.equal(page, desktop, `lesson ${JSON.stringify(lesson)}`);
-  }
-});
-
-test('with overlays the page draws what the same lesson code draws natively', async () => {
-  const cases = [
-    { lesson: { gradient: 25, zoom: 20, angles: ['45'] }, extras: 15, switches: '&axes=1&exact=1&layers=1&layered=1' },
-    { lesson: { gradient: -10, zoom: 7, angles: ['-60'] }, extras: 6, switches: '&exact=1&layers=1' },
-    { lesson: { gradient: 10, zoom: 100 }, extras: 9, switches: '&axes=1&layered=1', size: [800, 600] },
-    { lesson: { gradient: 0, zoom: 20, angles: ['10'], lang: 'en' }, extras: 1, switches: '&axes=on' },
-  ];
-  for (const c of cases) {
-    const [w, h] = c.size || [1344, 1080];
-    const args = [String(c.lesson.gradient), String(c.lesson.zoom), String(c.extras), String(w), String(h)];
-    if (c.lesson.lang === 'en') args.push('en');
-    for (const a of c.lesson.angles || []) args.push('angle', a);
-    const native = execFileSync(REFERENCE, args, { encoding: 'utf8', maxBuffer: 1 << 28 });
-    const page = await pageJson(query(c.lesson, c.switches + `&size=${w}x${h}&show=json`));
-    assert.equal(page, native, JSON.stringify(c));
-    // The overlays are there, in layers of their own after the lesson's.
-    const layers = new Set(JSON.parse(page).operations.map((o) => o.layer));
-    for (const [bit, layer] of [[1, 'axes'], [2, 'exact_fronts'], [4, 'layers'], [8, 'layered_rays']])
-      assert.equal(layers.has(layer), (c.extras & bit) !== 0, `${layer} in ${JSON.stringify(c)}`);
+    const parsed = JSON.parse(page);
+    const shown = new Set(parsed.operations.map((o) => o.layer));
+    for (const [layer, wanted] of Object.entries(overlayLayers(lesson)))
+      assert.equal(shown.has(layer), wanted, `${layer} in ${JSON.stringify(lesson)}`);
+    assert.equal(parsed.ray_facts.every((f) => 'layered_exit_x' in f), lesson.layers !== undefined);
   }
 });
 
@@ -235,6 +254,18 @@ test('a bad reply gets the desktop\'s message and changes nothing', async () => 
   }
 });
 
+// The JSON of the page's plot as it stands and the link it offers.
+async function pictureAndLink(page) {
+  const picture = await page.evaluate(() => window.diathlasi.json());
+  const size = await page.evaluate(() => window.diathlasi.plotSize());
+  const link = await page.$eval('#link', (el) => el.value);
+  return { picture, size, link, layers: new Set(JSON.parse(picture).operations.map((o) => o.layer)) };
+}
+
+async function reopened({ link, size }) {
+  return pageJson(link.slice(link.indexOf('?')) + `&size=${size[0]}x${size[1]}&show=json`);
+}
+
 test('the link to copy brings back the same picture', async () => {
   const page = await open('?gradient=12&zoom=20&exact=1');
   await typeAngle(page, '50');
@@ -242,14 +273,68 @@ test('the link to copy brings back the same picture', async () => {
   await page.waitForFunction(() => document.getElementById('link').value.includes('rezoom=35'));
   await typeAngle(page, '-20');
   await page.$eval('#show-axes', (el) => el.click());
-  await page.waitForFunction(() => document.getElementById('link').value.includes('axes=1'));
-  const picture = await page.evaluate(() => window.diathlasi.json());
-  const size = await page.evaluate(() => window.diathlasi.plotSize());
-  const link = await page.$eval('#link', (el) => el.value);
+  // The thin layers, two steps of the slider thinner than where they start.
+  await page.$eval('#show-layers', (el) => el.click());
+  await page.focus('#thickness');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => /axes=1&exact=1&layers=[0-9.]+$/.test(document.getElementById('link').value));
+  const shown = await pictureAndLink(page);
   await page.close();
-  assert.match(link, /gradient=12&zoom=20&angle=50&rezoom=35&angle=-20&axes=1&exact=1/);
-  const again = await pageJson(link.slice(link.indexOf('?')).replace(/^/, '') + `&size=${size[0]}x${size[1]}&show=json`);
-  assert.equal(again, picture);
+  assert.match(shown.link, /gradient=12&zoom=20&angle=50&rezoom=35&angle=-20&axes=1&exact=1&layers=[0-9.]+$/);
+  for (const layer of ['axes', 'exact_fronts', 'layers', 'layered_rays']) assert.ok(shown.layers.has(layer), layer);
+  assert.equal(await reopened(shown), shown.picture);
+});
+
+// A drag of the coefficient's bar with the mouse, from its value to `to`.
+async function dragGradient(page, to) {
+  const box = await (await page.$('#gradient')).boundingBox();
+  const from = await page.$eval('#gradient', (el) => Number(el.value));
+  // The thumb's centre runs from half a thumb in from either end.
+  const thumb = 16;
+  const x = (v) => box.x + thumb / 2 + ((v + 10) / 40) * (box.width - thumb);
+  const y = box.y + box.height / 2;
+  await page.mouse.move(x(from), y);
+  await page.mouse.down();
+  await page.mouse.move(x((from + to) / 2), y, { steps: 5 });
+  await page.mouse.move(x(to), y, { steps: 5 });
+  await page.mouse.up();
+  await page.waitForFunction((g) => document.getElementById('link').value.includes(`gradient=${g}&`),
+    {}, await page.$eval('#gradient', (el) => el.value));
+  return page.$eval('#gradient', (el) => Number(el.value));
+}
+
+test('after a drag of the coefficient the picture before stays faint, until its switch is off', async () => {
+  // A lesson with a ray of its own: the faint picture is that lesson, as
+  // the desktop draws the same lesson faint under another.
+  const page = await open('?gradient=25&zoom=20&angle=45');
+  assert.ok(!(await pictureAndLink(page)).layers.has('previous'));
+  assert.equal(await page.$eval('#show-previous', (el) => el.checked), true);
+  const now = await dragGradient(page, 5);
+  assert.ok(now !== 25 && now < 20, `dragged to ${now}`);
+  const after = await pictureAndLink(page);
+  assert.ok(after.layers.has('previous'));
+  assert.match(after.link, /previous=25$/);
+  const file = join(work, 'faint.json');
+  desktopExport(file, { gradient: 25, zoom: 20, angles: ['45'], previous: 25, size: `${after.size[0]}x${after.size[1]}` });
+  const faint = (json) => JSON.parse(json).operations.filter((o) => o.layer === 'previous');
+  assert.deepEqual(faint(after.picture), faint(readFileSync(file, 'utf8')));
+  // Its switch takes it away, and out of the link.
+  await page.$eval('#show-previous', (el) => el.click());
+  await page.waitForFunction(() => !document.getElementById('link').value.includes('previous='));
+  assert.ok(!(await pictureAndLink(page)).layers.has('previous'));
+  await page.$eval('#show-previous', (el) => el.click());
+  await page.waitForFunction(() => document.getElementById('link').value.includes('previous=25'));
+  // A second drag: the picture just before is the faint one now.
+  const again = await dragGradient(page, 28);
+  const second = await pictureAndLink(page);
+  assert.match(second.link, new RegExp(`gradient=${again}&.*previous=${now}$`));
+  // No ray launched before the change: the link brings back the same faint
+  // picture. (Not the whole: the step labels keep the size that the first
+  // lesson's ray left, as in the desktop's window, and a link starts afresh.)
+  assert.deepEqual(faint(await reopened(second)), faint(second.picture));
+  assert.ok(faint(second.picture).length > 100);
+  await page.close();
 });
 
 test('every control has a name, and the controls go below the plot on a phone', async () => {

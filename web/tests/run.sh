@@ -1,6 +1,6 @@
 #!/bin/sh
 # The page's tests: builds the page, then drives it in headless Chromium.
-#   run.sh DESKTOP_PROGRAM WEB_REFERENCE
+#   run.sh DESKTOP_PROGRAM
 set -eu
 cd "$(dirname "$0")/../.."
 make -s web
@@ -8,5 +8,5 @@ if [ ! -d web/tests/node_modules/puppeteer-core ]; then
     echo "web/tests/node_modules is missing: run scripts/install-deps.sh" >&2
     exit 1
 fi
-DIATHLASI_DESKTOP="$1" DIATHLASI_REFERENCE="$2" DIATHLASI_PAGE="$PWD/build-web/diathlasi.html" \
+DIATHLASI_DESKTOP="$1" DIATHLASI_PAGE="$PWD/build-web/diathlasi.html" \
     exec node --test --test-concurrency=1 web/tests/page.test.mjs
