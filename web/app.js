@@ -673,6 +673,7 @@ async function main() {
       pending = requestAnimationFrame(() => {
         pending = 0;
         drawSide();
+        drawLegend();
         showLink();
       });
     }

@@ -135,9 +135,14 @@ EMSCRIPTEN_KEEPALIVE const char* layer_thickness_text(double thickness) {
 
 EMSCRIPTEN_KEEPALIVE void compose_lesson() { slot(0) = lesson().picture(); }
 
-EMSCRIPTEN_KEEPALIVE void compose_legend() { slot(1) = lesson().legend_picture(); }
-EMSCRIPTEN_KEEPALIVE double legend_width() { return lesson().legend_size().width; }
-EMSCRIPTEN_KEEPALIVE double legend_height() { return lesson().legend_size().height; }
+// The key, with a row for each overlay the plot's picture (slot 0) shows.
+LayerSet legend_overlays = LayerSet::none();
+EMSCRIPTEN_KEEPALIVE void compose_legend() {
+    legend_overlays = layers_in(slot(0));
+    slot(1) = lesson().legend_picture(legend_overlays);
+}
+EMSCRIPTEN_KEEPALIVE double legend_width() { return lesson().legend_size(legend_overlays).width; }
+EMSCRIPTEN_KEEPALIVE double legend_height() { return lesson().legend_size(legend_overlays).height; }
 
 EMSCRIPTEN_KEEPALIVE void compose_travel_times(double width, double height) {
     slot(2) = lesson().travel_time_picture(width, height);

@@ -30,6 +30,10 @@ PageTexts PageTexts::english() {
     t.legend.launch_direction = "starting direction of the ray";
     t.legend.exit_line = "the ray continued from its exit";
     t.legend.surface = "surface";
+    t.legend.medium_layers = "thin layers of constant speed";
+    t.legend.layered_ray = "ray through the layers (Snell's law)";
+    t.legend.exact_front = "exact wavefront";
+    t.legend.previous = "before the change of the coefficient";
     t.axes.depth = "depth";
     t.axes.surface = "surface";
     t.travel_times.title = "travel-time curve";
@@ -101,16 +105,18 @@ Picture Lesson::view_picture(const PageOverlays& on, double width, double height
     return compose_picture(lesson, axes_for_picture(lesson, width, height, texts_.axes), Picture());
 }
 
-LegendSize Lesson::legend_size() const { return diathlasi::legend_size(texts_.legend, std::string()); }
+LegendSize Lesson::legend_size(LayerSet overlays) const {
+    return diathlasi::legend_size(texts_.legend, std::string(), overlays);
+}
 
-Picture Lesson::legend_picture() const {
-    const LegendSize size = legend_size();
+Picture Lesson::legend_picture(LayerSet overlays) const {
+    const LegendSize size = legend_size(overlays);
     PlotSurface plot;
     // A panel of its own: one unit a pixel, y down.
     plot.set_scale(0, 0, size.width, size.height);
-    draw_legend(plot, ViewMapping(plot.scale(), size.width, size.height), 0, 0, texts_.legend, std::string());
-    Picture p = plot.picture();
-    return p;
+    draw_legend(plot, ViewMapping(plot.scale(), size.width, size.height), 0, 0, texts_.legend, std::string(),
+                overlays);
+    return plot.picture();
 }
 
 Picture Lesson::travel_time_picture(double width, double height) const {

@@ -83,9 +83,10 @@ public:
     // the overlays, composed as the desktop's saved picture is (the scales
     // over the shaded layers and under the lesson's marks).
     Picture view_picture(const PageOverlays& on, double width, double height) const;
-    // The key to the marks, on a panel of its own, and its size in pixels.
-    Picture legend_picture() const;
-    LegendSize legend_size() const;
+    // The key to the marks, on a panel of its own, and its size in pixels,
+    // with a row for each overlay among `overlays` (legend_overlay_rows).
+    Picture legend_picture(LayerSet overlays) const;
+    LegendSize legend_size(LayerSet overlays) const;
     // The travel-time curve of the present gradient for a canvas of
     // width x height pixels, over the distances the plot shows.
     Picture travel_time_picture(double width, double height) const;

@@ -273,12 +273,16 @@ test('the link to copy brings back the same picture', async () => {
   await page.waitForFunction(() => document.getElementById('link').value.includes('rezoom=35'));
   await typeAngle(page, '-20');
   await page.$eval('#show-axes', (el) => el.click());
+  // The key has rows for the overlays shown: two more with the layers.
+  const keyHeight = () => page.$eval('#legend', (el) => parseFloat(el.style.height));
+  const keyBefore = await keyHeight();
   // The thin layers, two steps of the slider thinner than where they start.
   await page.$eval('#show-layers', (el) => el.click());
   await page.focus('#thickness');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowRight');
   await page.waitForFunction(() => /axes=1&exact=1&layers=[0-9.]+$/.test(document.getElementById('link').value));
+  assert.equal(await keyHeight(), keyBefore + 2 * 22);
   const shown = await pictureAndLink(page);
   await page.close();
   assert.match(shown.link, /gradient=12&zoom=20&angle=50&rezoom=35&angle=-20&axes=1&exact=1&layers=[0-9.]+$/);
