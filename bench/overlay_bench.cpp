@@ -40,15 +40,24 @@ constexpr double kFinestInView = 200.0 / 1080;
 
 // --- tracing -----------------------------------------------------------------
 
+// Ray after ray into the same memory, as the overlay draws a lesson's rays
+// (range 1 = 1), or each into memory of its own (0): in a process that
+// frees all of it at once the allocator hands the pages back to the system,
+// and faulting them in again is measured too.
 void trace_finest(benchmark::State& state) {
     const double angle = static_cast<double>(state.range(0));
-    std::size_t corners = 0;
+    const bool reused = state.range(1) == 1;
+    physics::LayeredRay ray;
     for (auto _ : state) {
-        const physics::LayeredRay ray = physics::trace_layered_ray(0.25, kXs, kYs, angle, kFinestInView, 2000, 2000);
-        corners = ray.x.size();
+        if (reused)
+            physics::trace_layered_ray(ray, 0.25, kXs, kYs, angle, kFinestInView, 2000, 2000);
+        else
+            ray = physics::trace_layered_ray(0.25, kXs, kYs, angle, kFinestInView, 2000, 2000);
         benchmark::DoNotOptimize(ray.x.data());
+        if (!reused) ray = physics::LayeredRay();
     }
-    state.counters["corners"] = static_cast<double>(corners);
+    state.counters["corners"] = static_cast<double>(
+        physics::trace_layered_ray(0.25, kXs, kYs, angle, kFinestInView, 2000, 2000).x.size());
 }
 
 void exit_finest(benchmark::State& state) {
@@ -123,13 +132,16 @@ std::string row_name(const char* setup, const char* interaction) {
 }
 
 void register_all() {
-    for (const int angle : {-30, 10, -80})
-        benchmark::RegisterBenchmark(("trace/finest_layers_" + std::to_string(angle)).c_str(), trace_finest)
-            ->Arg(angle)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(10)
-            ->DisplayAggregatesOnly(true)
-            ->UseRealTime();
+    for (const int reused : {1, 0})
+        for (const int angle : {-30, 10, -80})
+            benchmark::RegisterBenchmark(
+                ("trace/finest_layers_" + std::to_string(angle) + (reused ? "" : "_fresh_memory")).c_str(),
+                trace_finest)
+                ->Args({angle, reused})
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(10)
+                ->DisplayAggregatesOnly(true)
+                ->UseRealTime();
     benchmark::RegisterBenchmark("trace/layered_exit_x_finest_-30", exit_finest)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(10)
@@ -168,9 +180,14 @@ void print_added(const std::vector<bench::MedianReporter::Row>& rows) {
         }
     }
     for (const int angle : {-30, 10, -80}) {
-        if (const auto* r = bench::find_row(rows, "trace/finest_layers_" + std::to_string(angle)))
-            std::printf("ray at %d degrees through layers %g thick: %.4f ms (goal under 0.1 ms): %s\n", angle,
-                        kFinestInView, r->ms, r->ms < 0.1 ? "met" : "NOT MET");
+        const std::string name = "trace/finest_layers_" + std::to_string(angle);
+        const auto* r = bench::find_row(rows, name);
+        const auto* fresh = bench::find_row(rows, name + "_fresh_memory");
+        if (r && fresh)
+            std::printf(
+                "ray at %d degrees through layers %g thick: %.4f ms (goal under 0.1 ms): %s; "
+                "%.4f ms in fresh memory\n",
+                angle, kFinestInView, r->ms, r->ms < 0.1 ? "met" : "NOT MET", fresh->ms);
     }
 }
 

@@ -85,8 +85,9 @@ void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const 
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);
     thickness = std::max(thickness, kThinnestLayer);
+    physics::LayeredRay ray;
     for (const double angle : angles_degrees) {
-        const physics::LayeredRay ray = physics::trace_layered_ray(k, xs, ys, angle, thickness, reach, depth);
+        physics::trace_layered_ray(ray, k, xs, ys, angle, thickness, reach, depth);
         std::size_t from = 0;
         for (std::size_t i = 1; i < ray.x.size(); ++i) {
             const bool last = i + 1 == ray.x.size();

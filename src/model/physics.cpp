@@ -128,6 +128,16 @@ double layer_speed(double k, double thickness, double y) {
 LayeredRay trace_layered_ray(double k, double xs, double ys, double angle_degrees, double thickness, double reach,
                              double depth) {
     LayeredRay ray;
+    trace_layered_ray(ray, k, xs, ys, angle_degrees, thickness, reach, depth);
+    return ray;
+}
+
+void trace_layered_ray(LayeredRay& ray, double k, double xs, double ys, double angle_degrees, double thickness,
+                       double reach, double depth) {
+    ray.x.clear();
+    ray.y.clear();
+    ray.reached_surface = false;
+    ray.p = 0;
     const double wrapped = wrap_degrees(angle_degrees);
     const bool leftward = std::fabs(wrapped) > 90;
     const double a = radians(leftward ? 180 - wrapped : wrapped);
@@ -139,7 +149,7 @@ LayeredRay trace_layered_ray(double k, double xs, double ys, double angle_degree
     double v = speed_of(layer);
     ray.x.push_back(x);
     ray.y.push_back(y);
-    if (!(v > 0) || !(thickness > 0)) return ray;
+    if (!(v > 0) || !(thickness > 0)) return;
     double cos_a = std::cos(a), sin_a = std::sin(a);
     ray.p = side * cos_a / v;
     const double p = cos_a / v;
@@ -166,12 +176,18 @@ LayeredRay trace_layered_ray(double k, double xs, double ys, double angle_degree
         if (std::isfinite(t)) point(x + t * cos_a, y + t * sin_a);
     };
 
+    // The sine in each layer the ray has gone down through, by layer (0 where
+    // none yet): on its way back up it crosses the same layers at the same
+    // angles, Snell's law keeping p, and the square roots are not taken twice.
+    std::vector<double> sines;
+    if (sin_a < 0) sines.reserve(static_cast<std::size_t>(std::fmin(std::fmax(lowest + ys, 0.0) / thickness + 2, 1e6)));
+
     // Each turn crosses one boundary or reflects once; the box bounds the count.
     const long max_turns = 4 * (static_cast<long>(depth / thickness) + 2) + 1000000;
     for (long turn = 0; turn < max_turns; ++turn) {
         if (sin_a == 0 || std::fabs(x - xs) > reach) {
             run_out();
-            return ray;
+            return;
         }
         const bool down = sin_a < 0;
         const double boundary = -static_cast<double>(down ? layer + 1 : layer) * thickness;
@@ -179,28 +195,36 @@ LayeredRay trace_layered_ray(double k, double xs, double ys, double angle_degree
         const double nx = x + t * cos_a;
         if (nx - xs > reach || boundary < -depth) {
             run_out();
-            return ray;
+            return;
         }
         x = nx;
         y = boundary;
         point(x, y);
         if (!down && layer == 0) {
             ray.reached_surface = true;
-            return ray;
+            return;
         }
         const long next = down ? layer + 1 : layer - 1;
         const double v_next = speed_of(next);
-        if (!(v_next > 0)) return ray;  // the law gives no speed beyond
+        if (!(v_next > 0)) return;  // the law gives no speed beyond
         const double cos_next = p * v_next;
-        if (cos_next < 1) {
+        const auto known = static_cast<std::size_t>(next);
+        if (!down && next >= 0 && known < sines.size() && sines[known] > 0) {
+            layer = next;
+            cos_a = cos_next;
+            sin_a = sines[known];
+        } else if (cos_next < 1) {
             layer = next;
             cos_a = cos_next;
             sin_a = (down ? -1 : 1) * std::sqrt(1 - cos_next * cos_next);
+            if (down) {
+                if (sines.size() <= known) sines.resize(known + 1, 0.0);
+                sines[known] = -sin_a;
+            }
         } else {
             sin_a = -sin_a;  // total reflection: back the way it came, mirrored
         }
     }
-    return ray;
 }
 
 }  // namespace diathlasi::physics

@@ -65,6 +65,10 @@ struct LayeredRay {
 
 LayeredRay trace_layered_ray(double k, double xs, double ys, double angle_degrees, double thickness, double reach,
                              double depth);
+// The same into `ray`, whose memory is used again: for tracing one ray
+// after another without asking the system for it each time.
+void trace_layered_ray(LayeredRay& ray, double k, double xs, double ys, double angle_degrees, double thickness,
+                       double reach, double depth);
 
 // The speed of the layer that holds height y (y <= 0).
 double layer_speed(double k, double thickness, double y);

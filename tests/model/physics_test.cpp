@@ -159,6 +159,20 @@ TEST(Physics, LayeredRayKeepsItsRayParameterAndClosesOnTheArc) {
     }
 }
 
+TEST(Physics, ALayeredRayTracedIntoUsedMemoryIsTheSameAsAFreshOne) {
+    // The memory held a longer ray that reached the surface; the next one
+    // goes down for good (k < 0) and must not keep anything of it.
+    LayeredRay ray;
+    for (const auto& [k, angle] : {std::pair{0.25, -80.0}, std::pair{-0.1, -30.0}, std::pair{0.25, 10.0}}) {
+        trace_layered_ray(ray, k, kXs, kYs, angle, 0.05, 500, 500);
+        const LayeredRay fresh = trace_layered_ray(k, kXs, kYs, angle, 0.05, 500, 500);
+        EXPECT_EQ(ray.x, fresh.x) << angle;
+        EXPECT_EQ(ray.y, fresh.y) << angle;
+        EXPECT_EQ(ray.reached_surface, fresh.reached_surface) << angle;
+        EXPECT_EQ(ray.p, fresh.p) << angle;
+    }
+}
+
 TEST(Physics, WrapDegrees) {
     const std::pair<double, double> cases[] = {{0, 0},      {180, 180}, {-180, 180}, {190, -170},
                                                {-190, 170}, {720, 0},   {405, 45},   {-150, -150}};

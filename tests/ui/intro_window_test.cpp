@@ -434,7 +434,9 @@ TEST_F(IntroWindowTest, RayBendsAtEachLayerBySnellsLaw) {
         for (const LineControl& layer : window->Line1)
             on_a_line = on_a_line || std::abs(window->scale().y_px(layer.y1) - ray[i].y()) < 1e-3;
         EXPECT_TRUE(on_a_line) << ray[i].y();
-        if (i > 1) EXPECT_NEAR(ray[i - 1].y() - ray[i].y(), 2.4 * unit, 1e-6);
+        if (i > 1) {
+            EXPECT_NEAR(ray[i - 1].y() - ray[i].y(), 2.4 * unit, 1e-6);
+        }
     }
 
     // cos(angle) / speed is the same in every layer, the angle grows.
