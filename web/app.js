@@ -101,6 +101,10 @@ const TEXTS = {
 const VERSION = '1.0.0';
 const OP_STRIDE = 15;
 const OP = { Point: 0, Line: 1, Box: 2, Text: 3 };
+// The layer of the labels and the step of what belongs to no step: the
+// corner label and the box that erases it.
+const LAYER_LABELS = 3;
+const NO_STEP = 255;
 const BACKGROUND = 0xffffffff;  // white, as the desktop's plot
 const DEFAULT_FONT_POINTS = 9;  // the desktop's default font size
 const FONT_FAMILY = '"DejaVu Sans", "Noto Sans", "Segoe UI", Arial, sans-serif';
@@ -374,9 +378,14 @@ function drawPicture(canvas, pic, width, height, dpr, raster) {
   const bl = -16, bt = -16, br = width + 16, bb = height + 16;
   const ops = pic.ops;
   const seg = [0, 0, 0, 0];
+  // The corner label drawn last, [left, top, right, bottom] in device
+  // pixels: the box that comes with the next angle reaches over the whole
+  // of it, however long, as on the desktop.
+  let cornerLabel = null;
   for (let n = 0; n < pic.n; n++) {
     const o = n * OP_STRIDE;
     const kind = ops[o];
+    const corner = ops[o + 1] === LAYER_LABELS && ops[o + 2] === NO_STEP;
     const hasColor = ops[o + 10] !== 0;
     const r = hasColor ? ops[o + 7] : 0, g = hasColor ? ops[o + 8] : 0, b = hasColor ? ops[o + 9] : 0;
     const c = Raster.pack(r, g, b);
@@ -401,6 +410,20 @@ function drawPicture(canvas, pic, width, height, dpr, raster) {
       if (!Number.isFinite(x2) || !Number.isFinite(y2)) continue;
       const l = Math.max(Math.min(x1, x2), bl), rt = Math.min(Math.max(x1, x2), br);
       const t = Math.max(Math.min(y1, y2), bt), bo = Math.min(Math.max(y1, y2), bb);
+      if (corner && cornerLabel) {
+        const [ll, lt, lr, lb] = cornerLabel;
+        cornerLabel = null;
+        const ul = Math.max(ll, bl * dpr), ut = Math.max(lt, bt * dpr);
+        const ur = Math.min(lr, br * dpr), ub = Math.min(lb, bb * dpr);
+        if (ur > ul && ub > ut) {
+          if (rt > l && bo > t) {
+            raster.fillRect(Math.min(l * dpr, ul), Math.min(t * dpr, ut), Math.max(rt * dpr, ur), Math.max(bo * dpr, ub), c);
+          } else {
+            raster.fillRect(ul, ut, ur, ub, c);
+          }
+          continue;
+        }
+      }
       if (rt <= l || bo <= t) continue;
       raster.fillRect(l * dpr, t * dpr, rt * dpr, bo * dpr, c);
     } else if (kind === OP.Text) {
@@ -412,6 +435,7 @@ function drawPicture(canvas, pic, width, height, dpr, raster) {
       const subX = Math.round((dx - ix) * 4) / 4, subY = Math.round((dy - iy) * 4) / 4;
       const mask = textMask(pic.texts[ops[o + 14]], px, dpr, [r, g, b], subX, subY);
       raster.text(mask, ix, iy, r, g, b);
+      if (corner) cornerLabel = [ix - dpr, iy - dpr, ix + mask.w + 2 * dpr, iy + mask.h + 2 * dpr];
     }
   }
   canvas.getContext('2d').putImageData(raster.image, 0, 0);

@@ -142,9 +142,10 @@ test('the page writes the same JSON as the desktop program for the same settings
 // number of pixels. Texts are drawn by two different font engines, so a few
 // pixels around them differ; everything else is drawn by the same rules.
 test('the plot looks like the desktop\'s picture of the same settings', async () => {
-  const side = 700;
-  for (const lesson of [{ gradient: 25, zoom: 20, angles: ['45'] }, { gradient: -10, zoom: 1 },
-    { gradient: 10, zoom: 60, angles: ['-60', '20'] }]) {
+  // The last on a plot as narrow as a phone's, where the box that erases a
+  // long corner label is narrower than the label.
+  for (const [side, lesson] of [[700, { gradient: 25, zoom: 20, angles: ['45'] }], [700, { gradient: -10, zoom: 1 }],
+    [700, { gradient: 10, zoom: 60, angles: ['-60', '20'] }], [260, { gradient: 25, zoom: 20, angles: ['-150.25', '5'] }]]) {
     const file = join(work, 'desktop.png');
     desktopExport(file, { ...lesson, size: `${side}x${side}` });
     const png = readFileSync(file).toString('base64');
@@ -171,19 +172,29 @@ test('the plot looks like the desktop\'s picture of the same settings', async ()
       const theirs = ctx.getImageData(0, 0, s, s).data;
       const plot = document.getElementById('plot');
       const ours = plot.getContext('2d').getImageData(0, 0, s, s).data;
-      let differ = 0;
+      // Outside the corner label, pixel by pixel; in it, where two font
+      // engines place the same words a little apart, by how much ink there
+      // is: a short label after a long one must leave no digits behind.
+      let differ = 0, inkOurs = 0, inkTheirs = 0;
+      const dark = (d, i) => d[i] + d[i + 1] + d[i + 2] < 3 * 100;
       for (let i = 0; i < theirs.length; i += 4) {
+        if ((i / 4) % s < 250 && (i / 4) / s < 40) {
+          inkOurs += dark(ours, i);
+          inkTheirs += dark(theirs, i);
+          continue;
+        }
         const d = Math.max(Math.abs(theirs[i] - ours[i]), Math.abs(theirs[i + 1] - ours[i + 1]), Math.abs(theirs[i + 2] - ours[i + 2]));
         if (d > 64) differ++;
       }
-      return { differ, total: s * s, width: plot.width, height: plot.height };
+      return { differ, inkOurs, inkTheirs, total: s * s, width: plot.width, height: plot.height };
     }, png, side);
     await page.close();
     assert.equal(result.width, side);
     assert.equal(result.height, side);
     const fraction = result.differ / result.total;
-    console.log(`pixels differing by more than 64 levels, ${JSON.stringify(lesson)}: ${result.differ} of ${result.total} (${(fraction * 100).toFixed(3)} %)`);
+    console.log(`pixels differing by more than 64 levels, ${JSON.stringify(lesson)}: ${result.differ} of ${result.total} (${(fraction * 100).toFixed(3)} %); ink in the corner ${result.inkOurs} here, ${result.inkTheirs} on the desktop`);
     assert.ok(fraction < 0.01, `${(fraction * 100).toFixed(3)} % of the pixels differ`);
+    assert.ok(Math.abs(result.inkOurs - result.inkTheirs) <= 0.25 * result.inkTheirs, 'the corner label differs');
   }
 });
 
