@@ -29,10 +29,11 @@ dpkg-dev
 lintian
 emscripten
 chromium
+firefox-esr
 python3
 "
 
-# The page's tests drive Chromium through puppeteer-core, from npm. Node.js
+# The page's tests drive Chromium and Firefox through puppeteer-core, from npm. Node.js
 # comes with emscripten; npm too where Node.js is Debian's own (a Node.js
 # from elsewhere brings its npm with it).
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"

@@ -3,17 +3,18 @@
 // aiming by drag is typing the same angle; a bad reply changes nothing.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { desktopExport as exportWith, query } from './lessons.mjs';
 
 const PAGE = process.env.DIATHLASI_PAGE;
 const DESKTOP = process.env.DIATHLASI_DESKTOP;
 assert.ok(PAGE && DESKTOP, 'run through web/tests/run.sh: the page and the desktop program');
 
 const work = mkdtempSync(join(tmpdir(), 'diathlasi-page-'));
+const desktopExport = (file, lesson) => exportWith(DESKTOP, file, lesson);
 let browser;
 
 before(async () => {
@@ -53,35 +54,6 @@ async function pageJson(query) {
   assert.deepEqual(page.diathlasiRequests, [], 'the page fetches nothing');
   await page.close();
   return text;
-}
-
-// The desktop's export of a lesson. Its overlays' options are the page's
-// switches: `layers` a thickness, `exact`, `previous` a coefficient, and
-// `axes`, which only the handout has (scales and key): without it the
-// lesson's drawing alone (--bare).
-function desktopExport(file, { gradient, zoom, angles = [], rezoom, size = '1344x1080', lang = 'el', layers, exact,
-  previous, axes }) {
-  const args = ['--export', file, '--gradient', String(gradient), '--zoom', String(zoom), '--size', size, '--lang', lang];
-  if (!axes) args.push('--bare');
-  for (const a of angles) args.push('--angle=' + a);
-  if (rezoom !== undefined) args.push('--rezoom', String(rezoom));
-  if (layers !== undefined) args.push('--layers', layers);
-  if (exact) args.push('--exact-fronts');
-  if (previous !== undefined) args.push('--previous-gradient', String(previous));
-  execFileSync(DESKTOP, args, { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'pipe'] });
-}
-
-function query({ gradient, zoom, angles = [], rezoom, lang, layers, exact, previous, axes, size }, extra = '') {
-  let q = `?gradient=${gradient}&zoom=${zoom}`;
-  for (const a of angles) q += '&angle=' + encodeURIComponent(a);
-  if (rezoom !== undefined) q += '&rezoom=' + rezoom;
-  if (lang) q += '&lang=' + lang;
-  if (layers !== undefined) q += '&layers=' + layers;
-  if (exact) q += '&exact=1';
-  if (previous !== undefined) q += '&previous=' + previous;
-  if (axes) q += '&axes=1';
-  if (size) q += '&size=' + size;
-  return q + extra;
 }
 
 // The handout's key (the layer "legend", last in the picture) taken out:

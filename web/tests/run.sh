@@ -1,5 +1,6 @@
 #!/bin/sh
-# The page's tests: builds the page, then drives it in headless Chromium.
+# The page's tests: builds the page, then drives it in headless Chromium
+# and, for a few lessons, in headless Firefox.
 #   run.sh DESKTOP_PROGRAM
 set -eu
 cd "$(dirname "$0")/../.."
@@ -9,4 +10,4 @@ if [ ! -d web/tests/node_modules/puppeteer-core ]; then
     exit 1
 fi
 DIATHLASI_DESKTOP="$1" DIATHLASI_PAGE="$PWD/build-web/diathlasi.html" \
-    exec node --test --test-concurrency=1 web/tests/page.test.mjs
+    exec node --test --test-concurrency=1 web/tests/page.test.mjs web/tests/firefox.test.mjs
