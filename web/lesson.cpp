@@ -1,5 +1,7 @@
 #include "web/lesson.h"
 
+#include <cmath>
+
 #include "model/angle_reply.h"
 #include "model/lesson_ray_facts.h"
 #include "surface/core/picture_json.h"
@@ -112,10 +114,12 @@ LegendSize Lesson::legend_size(LayerSet overlays) const {
 Picture Lesson::legend_picture(LayerSet overlays) const {
     const LegendSize size = legend_size(overlays);
     PlotSurface plot;
-    // A panel of its own: one unit a pixel, y down.
-    plot.set_scale(0, 0, size.width, size.height);
-    draw_legend(plot, ViewMapping(plot.scale(), size.width, size.height), 0, 0, texts_.legend, std::string(),
-                overlays);
+    // A panel of its own, one unit a pixel, y down, a pixel larger than the
+    // key (as the page makes its canvas), so that the frame's right and
+    // bottom lines fall on pixels of it.
+    const double w = std::ceil(size.width) + 1, h = std::ceil(size.height) + 1;
+    plot.set_scale(0, 0, w, h);
+    draw_legend(plot, ViewMapping(plot.scale(), w, h), 0, 0, texts_.legend, std::string(), overlays);
     return plot.picture();
 }
 

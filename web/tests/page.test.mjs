@@ -266,6 +266,14 @@ test('the link to copy brings back the same picture', async () => {
   await page.keyboard.press('ArrowRight');
   await page.waitForFunction(() => /axes=1&exact=1&layers=[0-9.]+$/.test(document.getElementById('link').value));
   assert.equal(await keyHeight(), keyBefore + 2 * 22);
+  // Its frame whole: the bottom line on the canvas's last row.
+  const bottomLine = await page.$eval('#legend', (el) => {
+    const d = el.getContext('2d').getImageData(0, el.height - 1, el.width, 1).data;
+    let grey = 0;
+    for (let i = 0; i < d.length; i += 4) grey += d[i] < 200;
+    return grey / el.width;
+  });
+  assert.ok(bottomLine > 0.9, `the key's bottom line covers ${bottomLine} of its width`);
   const shown = await pictureAndLink(page);
   await page.close();
   assert.match(shown.link, /gradient=12&zoom=20&angle=50&rezoom=35&angle=-20&axes=1&exact=1&layers=[0-9.]+$/);
