@@ -270,6 +270,9 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     // the thin layers are shown, the facts give the layered exits too.
     auto* overlays = new OverlayPanel(model_, *plot_, this);
     add_to_side_panel(overlays);
+    connect(gradient_bar_, &QScrollBar::sliderPressed, overlays, [overlays] { overlays->set_gradient_dragging(true); });
+    connect(gradient_bar_, &QScrollBar::sliderReleased, overlays,
+            [overlays] { overlays->set_gradient_dragging(false); });
     add_to_side_panel(overlays->travel_time_plot());
     auto* facts = new RayFactsTable(model_, *plot_);
     add_to_side_panel(facts);

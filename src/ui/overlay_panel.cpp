@@ -120,6 +120,11 @@ void OverlayPanel::set_overlays(const LessonOverlays& on) {
     previous_box_->setChecked(on.previous);
 }
 
+void OverlayPanel::set_gradient_dragging(bool dragging) {
+    dragging_ = dragging;
+    if (!dragging) changed_in_drag_ = false;
+}
+
 bool OverlayPanel::travel_times_shown() const { return travel_times_box_->isChecked(); }
 
 void OverlayPanel::show_thickness() {
@@ -144,11 +149,15 @@ void OverlayPanel::refresh() {
     if (lesson.empty()) return;
 
     // The gradient has changed since the picture was last seen: what was
-    // seen then is the picture to compare with, until the next change.
+    // seen then is the picture to compare with, until the next change. The
+    // values a drag passes on its way are no change of their own.
     if (seen_ && state.gradient != snapshot_gradient_) {
-        previous_ = std::move(snapshot_);
-        has_previous_ = true;
-        ++previous_serial_;
+        if (!changed_in_drag_) {
+            previous_ = std::move(snapshot_);
+            has_previous_ = true;
+            ++previous_serial_;
+        }
+        changed_in_drag_ = dragging_;
         snapshot_ = Picture();
         seen_ = false;
     }

@@ -39,6 +39,11 @@ public:
     TravelTimePlot* travel_time_plot() const { return travel_times_; }
     bool travel_times_shown() const;
 
+    // A drag of the coefficient's bar is one change, however many values it
+    // passes: while `dragging`, the picture from before the drag stays the
+    // one to compare with.
+    void set_gradient_dragging(bool dragging);
+
     // The faint picture in use, or null when there is none yet.
     const Picture* previous() const { return has_previous_ ? &previous_ : nullptr; }
 
@@ -72,6 +77,8 @@ private:
     std::uint64_t snapshot_generation_ = 0;
     std::size_t snapshot_ops_ = 0;
     bool seen_ = false;
+    bool dragging_ = false;
+    bool changed_in_drag_ = false;  // the picture before the drag is already previous_
     Picture previous_;
     bool has_previous_ = false;
     std::uint64_t previous_serial_ = 0;

@@ -142,6 +142,26 @@ TEST_F(OverlayPanelTest, TheGradientBeforeStaysFaintUntilTheNextChange) {
     const Picture now = picture_of_layers(ui.plot->shown_picture(), LayerSet::none().with(Layer::Previous));
     ASSERT_EQ(now.size(), last_seen.size());
     EXPECT_EQ(now.ops().back().x2, last_seen.ops().back().x2);
+    // A drag is one change: through every value it passes, the picture
+    // from before it stays the one to compare with.
+    const Picture before_drag = faint_of(ui.picture());
+    ui.gradient_bar->setSliderDown(true);
+    for (const int g : {21, 22, 23}) {
+        ui.gradient_bar->setSliderPosition(g);
+        settle();
+        const Picture faint = picture_of_layers(ui.plot->shown_picture(), LayerSet::none().with(Layer::Previous));
+        ASSERT_EQ(faint.size(), before_drag.size()) << g;
+        EXPECT_EQ(faint.ops().back().x2, before_drag.ops().back().x2) << g;
+    }
+    ui.gradient_bar->setSliderDown(false);
+    settle();
+    // The next change compares with where the drag ended.
+    const Picture drag_end = faint_of(ui.picture());
+    change_gradient(5);
+    const Picture after = picture_of_layers(ui.plot->shown_picture(), LayerSet::none().with(Layer::Previous));
+    ASSERT_EQ(after.size(), drag_end.size());
+    EXPECT_EQ(after.ops().back().x2, drag_end.ops().back().x2);
+
     box("previous")->setChecked(false);
     settle();
     EXPECT_EQ(count_layers(ui.plot->shown_picture())[Layer::Previous], 0);
