@@ -195,11 +195,8 @@ void print_added(const std::vector<bench::MedianReporter::Row>& rows) {
 }  // namespace diathlasi
 
 int main(int argc, char** argv) {
-    diathlasi::bench::qt_handler = qInstallMessageHandler(diathlasi::bench::quiet_about_raise);
     QTemporaryDir dir;
-    const QString config = diathlasi::bench::write_screen_config(dir);
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    qputenv("QT_SCALE_FACTOR", "2");
+    diathlasi::bench::use_bench_screen(dir);
     QApplication app(argc, argv);
     auto lesson = std::make_unique<diathlasi::Lesson>();
     diathlasi::lesson = lesson.get();

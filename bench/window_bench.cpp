@@ -269,23 +269,10 @@ void register_all() {
 }  // namespace diathlasi
 
 int main(int argc, char** argv) {
-    diathlasi::bench::qt_handler = qInstallMessageHandler(diathlasi::bench::quiet_about_raise);
     QTemporaryDir dir;
-    const QString config = diathlasi::bench::write_screen_config(dir);
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     // DIATHLASI_BENCH_SCALE=1 measures the same window at 1920x1080 device pixels.
-    const QByteArray scale = qEnvironmentVariableIsSet("DIATHLASI_BENCH_SCALE") ? qgetenv("DIATHLASI_BENCH_SCALE")
-                                                                                : QByteArray("2");
-    qputenv("QT_SCALE_FACTOR", scale);
-    if (scale == "1") {
-        // The same logical screen as at ratio 2, with a device pixel per logical one.
-        QFile::remove(config);
-        QFile out(config);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(R"({"windowFrameMargins": false,
-                          "screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                                       "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-    }
+    diathlasi::bench::use_bench_screen(
+        dir, qEnvironmentVariableIsSet("DIATHLASI_BENCH_SCALE") ? qgetenv("DIATHLASI_BENCH_SCALE") : QByteArray("2"));
     QApplication app(argc, argv);
     auto lesson = std::make_unique<diathlasi::Lesson>();
     diathlasi::lesson = lesson.get();

@@ -97,29 +97,37 @@ struct WindowRig {
     QPushButton* new_angle_button = nullptr;
 };
 
-// A 3840x2160 screen without window frames, so that the window's client
-// area is the whole screen. With QT_SCALE_FACTOR=2 it is 1920x1080 logical
-// pixels at device pixel ratio 2, and the window's backing store has every
-// device pixel. (The offscreen platform's own "dpr" setting reports the ratio
-// but keeps the backing store at logical size, so it would measure a quarter
-// of the pixels.) Returns the file's name, in `dir`.
-inline QString write_screen_config(const QTemporaryDir& dir) {
-    const QString file = dir.filePath(QStringLiteral("screens.json"));
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(R"({"windowFrameMargins": false,
-                      "screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840, "height": 2160,
-                                   "logicalDpi": 96, "logicalBaseDpi": 96}]})");
-    }
-    return file;
-}
-
 // The offscreen platform says at every gradient change that it cannot raise
 // a window; thousands of changes would bury the results under that line.
 inline QtMessageHandler qt_handler = nullptr;
 inline void quiet_about_raise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QLatin1String("does not support raise()"))) return;
     if (qt_handler) qt_handler(type, context, message);
+}
+
+// Qt's offscreen platform with one screen and no window frames, so that the
+// window's client area is the whole screen: 3840x2160 device pixels at
+// device pixel ratio 2 (1920x1080 logical, and the window's backing store
+// has every device pixel), or with `scale` "1" 1920x1080 at ratio 1. (The
+// platform's own "dpr" setting reports the ratio but keeps the backing store
+// at logical size, so it would measure a quarter of the pixels.) The screen's
+// file goes into `dir`. The complaint about raising windows is kept quiet.
+// Call before the application is made.
+inline void use_bench_screen(const QTemporaryDir& dir, const QByteArray& scale = "2") {
+    qt_handler = qInstallMessageHandler(quiet_about_raise);
+    const QString file = dir.filePath(QStringLiteral("screens.json"));
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly)) {
+        const int w = scale == "1" ? 1920 : 3840, h = scale == "1" ? 1080 : 2160;
+        out.write(QStringLiteral(R"({"windowFrameMargins": false,
+                      "screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
+                                   "logicalDpi": 96, "logicalBaseDpi": 96}]})")
+                      .arg(w)
+                      .arg(h)
+                      .toUtf8());
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", scale);
 }
 
 }  // namespace diathlasi::bench
