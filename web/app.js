@@ -534,7 +534,11 @@ function writeAddress(state, previous) {
 // The page.
 
 async function main() {
-  const M = await Diathlasi();
+  // The core compiles away from this thread; meanwhile the letters of the
+  // plot's texts are made ready, which the first picture would wait for.
+  const loading = Diathlasi();
+  textMask('T = 0123456789 γωνία angle', DEFAULT_FONT_POINTS * 96 / 72, window.devicePixelRatio || 1, [0, 0, 0], 0, 0);
+  const M = await loading;
   const core = makeCore(M);
   const address = readAddress(location.search, null);
   const state = {
