@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "model/angle_reply.h"
+#include "surface/core/number_text.h"
 #include "surface/qt/export_formats.h"
 
 namespace diathlasi {
@@ -362,7 +363,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         } else if (name == QLatin1String("layers")) {
             const std::string value = parser.value(name).toStdString();
             double t = 0;
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), t);
+            const auto [end, ec] = read_double(value.data(), value.data() + value.size(), t);
             if (value.empty() || ec != std::errc() || end != value.data() + value.size() ||
                 !(t >= kThinnestLayer && t <= kThickestLayer))
                 return fault(UsageError::Kind::BadLayerThickness, option, value);

@@ -9,12 +9,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <charconv>
 
 #include "model/lesson_overlays.h"
 #include "model/lesson_ray_facts.h"
 #include "model/wave_model.h"
 #include "surface/core/format.h"
+#include "surface/core/number_text.h"
 #include "surface/core/view_mapping.h"
 #include "surface/qt/plot_widget.h"
 
@@ -30,11 +30,7 @@ constexpr int kVisibleRows = 8;
 QString number(double value, const char* pattern) { return QString::fromStdString(format_number(value, pattern)); }
 
 // The angle as it was given: the shortest decimal that reads back to it.
-QString given_angle(double degrees) {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, degrees);
-    return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
-}
+QString given_angle(double degrees) { return QString::fromStdString(shortest_text(degrees)); }
 
 QString dash() { return QStringLiteral("—"); }
 

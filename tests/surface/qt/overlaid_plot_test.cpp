@@ -10,6 +10,7 @@
 
 #include "model/lesson_overlays.h"
 #include "model/wave_model.h"
+#include "plot_rig.h"
 #include "surface/core/overlaid_picture.h"
 #include "surface/core/scripted_dialogs.h"
 #include "surface/qt/picture_export.h"
@@ -23,15 +24,12 @@ bool same_ops(const Picture& a, const Picture& b) {
     return starts_with(a, b);
 }
 
-class OverlaidPlotTest : public ::testing::Test {
+class OverlaidPlotTest : public PlotRig {
 protected:
     void SetUp() override {
-        plot = std::make_unique<PlotWidget>();
-        plot->resize(420, 300);
-        model.attach(&plot->surface(), &dialogs);
+        PlotRig::SetUp();
         model.run_simulation(settings);
     }
-    void TearDown() override { model.attach(nullptr, nullptr); }
 
     OverlayPictures overlays(const LessonOverlays& on) const {
         return draw_lesson_overlays(on, model.state(), plot->surface().picture(), plot->width(), plot->height(),
@@ -41,21 +39,8 @@ protected:
         OverlayPictures o = overlays(on);
         plot->set_overlays(std::move(o.under), std::move(o.over));
     }
-    void new_ray(const char* degrees) {
-        dialogs.reply(degrees);
-        model.ask_launch_angle(settings);
-    }
     RenderStyle style() const { return plot->render_style(); }
-    QImage shown() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QImage rendered(const Picture& p) const {
-        return render_picture_image(p, plot->size(), plot->devicePixelRatioF(), style())
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    Settings settings;
-    ScriptedDialogs dialogs;
-    WaveModel model;
-    std::unique_ptr<PlotWidget> plot;
+    QImage rendered(const Picture& p) const { return image_of(p, style()); }
 };
 
 TEST_F(OverlaidPlotTest, GrowsWithTheLessonAndShowsExactlyWhatItSaves) {

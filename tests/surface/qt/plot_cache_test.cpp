@@ -16,37 +16,19 @@
 
 #include "../../ui/window_fixture.h"
 #include "model/wave_model.h"
+#include "plot_rig.h"
 #include "surface/qt/picture_export.h"
 #include "surface/qt/plot_widget.h"
 
 namespace diathlasi {
 namespace {
 
-class PlotCacheTest : public ::testing::Test {
+class PlotCacheTest : public PlotRig {
 protected:
-    void SetUp() override {
-        plot = std::make_unique<PlotWidget>();
-        plot->resize(420, 300);
-        model.attach(&plot->surface(), &dialogs);
-    }
-    void TearDown() override { model.attach(nullptr, nullptr); }
-
     RenderStyle style() const { return plot->render_style(); }
-    QImage shown() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QImage rendered(LayerSet layers = LayerSet::all()) const {
-        return render_picture_image(picture_of_layers(plot->surface().picture(), layers), plot->size(),
-                                    plot->devicePixelRatioF(), style())
-            .convertToFormat(QImage::Format_RGB32);
+        return image_of(picture_of_layers(plot->surface().picture(), layers), style());
     }
-    void new_ray(const char* degrees) {
-        dialogs.reply(degrees);
-        model.ask_launch_angle(settings);
-    }
-
-    Settings settings;
-    ScriptedDialogs dialogs;
-    WaveModel model;
-    std::unique_ptr<PlotWidget> plot;
 };
 
 TEST_F(PlotCacheTest, ShowsTheWholeRenderAfterARunAndAfterEachNewRay) {

@@ -11,6 +11,7 @@
 
 #include "../../ui/window_fixture.h"
 #include "model/wave_model.h"
+#include "plot_rig.h"
 #include "surface/core/picture_json.h"
 #include "surface/qt/picture_export.h"
 #include "surface/qt/picture_renderer.h"
@@ -135,20 +136,9 @@ TEST(PresentationMarks, WithoutTheModeEveryPixelIsAsBefore) {
     EXPECT_NE(render_picture_image(picture, kSize * 2, 1, presentation_style()), normal);
 }
 
-class PresentationPlotTest : public ::testing::Test {
+class PresentationPlotTest : public PlotRig {
 protected:
-    void SetUp() override {
-        plot = std::make_unique<PlotWidget>();
-        plot->resize(420, 300);
-        model.attach(&plot->surface(), &dialogs);
-    }
-    void TearDown() override { model.attach(nullptr, nullptr); }
-
-    QImage shown() const { return plot->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QImage rendered(const RenderStyle& style) const {
-        return render_picture_image(plot->surface().picture(), plot->size(), plot->devicePixelRatioF(), style)
-            .convertToFormat(QImage::Format_RGB32);
-    }
+    QImage rendered(const RenderStyle& style) const { return image_of(plot->surface().picture(), style); }
     RenderStyle style(bool presentation) const {
         RenderStyle s;
         s.foreground = plot->palette().color(QPalette::WindowText);
@@ -156,11 +146,6 @@ protected:
         if (presentation) s.marks = MarkScale::presentation();
         return s;
     }
-
-    Settings settings;
-    ScriptedDialogs dialogs;
-    WaveModel model;
-    std::unique_ptr<PlotWidget> plot;
 };
 
 TEST_F(PresentationPlotTest, SwitchingRendersThePlotAgainFromTheSamePicture) {
