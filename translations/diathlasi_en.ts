@@ -217,6 +217,10 @@ N (-10 to 30), as after a change of the coefficient</translation>
         <source>άγνωστος τύπος αρχείου «%1» για την --travel-times: επιτρέπονται .csv, %2</source>
         <translation>unknown file type “%1” for --travel-times: .csv, %2 are allowed</translation>
     </message>
+    <message>
+        <source>η --export και η --travel-times γράφουν στο ίδιο αρχείο «%1»: δώστε δύο διαφορετικά ονόματα</source>
+        <translation>--export and --travel-times would write the same file “%1”: give two different names</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::DisplayCheck</name>
@@ -537,6 +541,10 @@ N (-10 to 30), as after a change of the coefficient</translation>
     <message>
         <source>Παχύτερες γραμμές, μεγαλύτερα σημεία και γράμματα, για προβολή στην τάξη</source>
         <translation>Thicker lines, larger marks and letters, for a projector in class</translation>
+    </message>
+    <message>
+        <source>Η επιλογή της λειτουργίας παρουσίασης δεν αποθηκεύτηκε για την επόμενη φορά: το αρχείο ρυθμίσεων «%1» δεν μπορεί να χρησιμοποιηθεί αυτή τη στιγμή.</source>
+        <translation>Presentation mode was not saved for next time: the settings file “%1” cannot be used at the moment.</translation>
     </message>
 </context>
 <context>
