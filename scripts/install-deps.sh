@@ -25,6 +25,7 @@ fonts-dejavu-core
 desktop-file-utils
 appstream
 clang-format
+eslint
 groff-base
 dpkg-dev
 lintian
