@@ -38,8 +38,8 @@ test: build web
 # inside it. The core's sources are compiled as they are, with the same
 # floating-point rules as the desktop. Debian's emscripten finds its
 # JavaScript tools (acorn) under /usr/share/nodejs.
-WEB_CORE = $(wildcard src/model/*.cpp src/surface/core/*.cpp) web/lesson.cpp web/bindings.cpp
-WEB_CORE_DEPS = $(WEB_CORE) $(wildcard src/model/*.h src/surface/core/*.h) web/lesson.h
+WEB_CORE = $(wildcard src/model/*.cpp src/surface/core/*.cpp) web/bindings.cpp
+WEB_CORE_DEPS = $(WEB_CORE) $(wildcard src/model/*.h src/surface/core/*.h)
 WEB_FLAGS = -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Isrc -I. \
 	-sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=Diathlasi -sENVIRONMENT=web \
 	-sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString -sFILESYSTEM=0
