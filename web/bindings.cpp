@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "surface/core/format.h"
+#include "surface/core/one_line.h"
 #include "surface/core/picture_json.h"
 #include "surface/core/replay.h"
 #include "surface/core/view_mapping.h"
@@ -222,6 +223,13 @@ EMSCRIPTEN_KEEPALIVE const char* ray_facts_json(double thickness) {
 // export writes them.
 EMSCRIPTEN_KEEPALIVE const char* picture_json_with_facts(double thickness) {
     text = lesson().json_with_facts(slot(0), layers_of(thickness));
+    return text.c_str();
+}
+
+// A value from the address as a one-line message quotes it, as the command
+// line quotes its options' values.
+EMSCRIPTEN_KEEPALIVE const char* one_line_text(const char* value) {
+    text = one_line_value(value);
     return text.c_str();
 }
 

@@ -15,31 +15,14 @@ export const THICKNESS_START = 20;
 // At most so many rays from an address, as the desktop takes at most so
 // many --angle options: beyond, the first are shown and the page says so.
 export const MAX_RAYS = 1000;
-// A value quoted in a message is cut after so many characters, as the
-// command line cuts it.
-const QUOTED_CHARACTERS = 60;
 
 const on = (value) => value === '1' || value === 'on' || value === 'true';
 const off = (value) => value === '0' || value === 'off' || value === 'false';
 
-// What an address's text looks like in a message: on one line (a control
-// character written as \uXXXX) and short.
-export function quoted(text) {
-  let out = '', shown = 0;
-  for (const ch of text) {
-    const code = ch.codePointAt(0);
-    const piece = code < 0x20 || (code >= 0x7f && code < 0xa0) ? '\\u' + code.toString(16).padStart(4, '0') : ch;
-    if (shown + piece.length > QUOTED_CHARACTERS) return out + '…';
-    out += piece;
-    shown += piece.length;
-  }
-  return out;
-}
-
 function whole(a, name, value, lo, hi) {
   const v = /^[+-]?\d+$/.test(value.trim()) ? Number(value.trim()) : NaN;
   if (Number.isInteger(v) && v >= lo && v <= hi) return v;
-  a.errors.push(['badSetting', quoted(value), name, lo, hi]);
+  a.errors.push(['badSetting', a.quoted(value), name, lo, hi]);
   return null;
 }
 
@@ -54,7 +37,7 @@ function readLayers(a, key, value) {
   } else if (value === 'on' || value === 'true') {
     a.layers = true;
   } else {
-    a.errors.push(['badNumber', quoted(value), key, THINNEST, THICKEST]);
+    a.errors.push(['badNumber', a.quoted(value), key, THINNEST, THICKEST]);
   }
 }
 
@@ -112,10 +95,12 @@ const PAGE_KEYS = {
 
 // The settings, rays and switches of an address, in any order; what it
 // holds that the page cannot read goes to `errors` (a message's name and
-// what fills it) and `ignored` (the keys and values left out).
-export function readAddress(search) {
+// what fills it) and `ignored` (the keys and values left out), each value
+// as `quoted` writes it into a one-line message.
+export function readAddress(search, quoted) {
   const a = { gradient: 25, zoom: 20, events: [], switches: PREVIOUS_BIT, layers: false, thickness: null,
-    previous: null, lang: 'el', json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0 };
+    previous: null, lang: 'el', json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
+    quoted };
   for (const [key, value] of new URLSearchParams(search)) {
     const own = Object.prototype.hasOwnProperty;
     const read = own.call(KEYS, key) ? KEYS[key] : own.call(PAGE_KEYS, key) ? PAGE_KEYS[key] : null;

@@ -111,7 +111,7 @@ async function main() {
   const loading = Diathlasi();
   textMask('T = 0123456789 γωνία angle', DEFAULT_FONT_POINTS * 96 / 72, window.devicePixelRatio || 1, [0, 0, 0], 0, 0);
   const core = makeCore(await loading);
-  const address = readAddress(location.search);
+  const address = readAddress(location.search, core.oneLine);
   const state = {
     lang: address.lang, start: { gradient: address.gradient, zoom: address.zoom }, events: [],
     zoom: address.zoom, switches: address.switches, layers: address.layers, thickness: address.thickness,
