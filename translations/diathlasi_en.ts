@@ -899,5 +899,10 @@ layers</translation>
         <extracomment>After the quoted reply that is not an angle.</extracomment>
         <translation>” is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.</translation>
     </message>
+    <message>
+        <source>Το μάθημα έχει ήδη %1 νέες ακτίνες, όσες χωράει. Άλλαξε τον συντελεστή ταχύτητας για να ξεκινήσει από την αρχή.</source>
+        <extracomment>A new ray asked for when the lesson already has as many as it takes; %1 is that number.</extracomment>
+        <translation>The lesson already has %1 new rays, as many as it takes. Change the speed coefficient to start it afresh.</translation>
+    </message>
 </context>
 </TS>

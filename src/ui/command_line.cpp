@@ -308,11 +308,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             if (!into) cl.error = UsageError{UsageError::Kind::NotInRange, option, value, low, high};
         };
         if (name == QLatin1String("gradient")) {
-            ranged(cl.gradient, -10, 30);
+            ranged(cl.gradient, kGradientSettingMin, kGradientSettingMax);
         } else if (name == QLatin1String("zoom")) {
-            ranged(cl.zoom, 1, 100);
+            ranged(cl.zoom, kZoomSettingMin, kZoomSettingMax);
         } else if (name == QLatin1String("rezoom")) {
-            ranged(cl.rezoom, 1, 100);
+            ranged(cl.rezoom, kZoomSettingMin, kZoomSettingMax);
         } else if (name == QLatin1String("angle")) {
             std::string value = parser.values(name).at(angle_index++).toStdString();
             if (!parse_angle_degrees(value)) return fault(UsageError::Kind::NotAnAngle, option, value);
@@ -339,7 +339,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         } else if (name == QLatin1String("exact-fronts")) {
             cl.overlays.exact_fronts = true;
         } else if (name == QLatin1String("previous-gradient")) {
-            ranged(cl.previous_gradient, -10, 30);
+            ranged(cl.previous_gradient, kGradientSettingMin, kGradientSettingMax);
             cl.overlays.previous = cl.previous_gradient.has_value();
         } else if (name == QLatin1String("travel-times")) {
             std::string value = parser.value(name).toStdString();

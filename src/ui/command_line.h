@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/lesson_overlays.h"
+#include "model/limits.h"
 #include "surface/core/one_line.h"
 
 namespace diathlasi {
@@ -72,9 +73,9 @@ struct CommandLine {
     std::optional<std::string> travel_times_file;
 };
 
-// How many --angle options one line may hold: more than any lesson needs,
-// few enough that a runaway script is stopped before it runs for hours.
-inline constexpr std::size_t kMaxAngles = 1000;
+// How many --angle options one line may hold: as many new rays as a lesson
+// takes in the window too.
+inline constexpr std::size_t kMaxAngles = kMaxNewRays;
 // The longest side of an exported picture, in pixels: large enough for a
 // poster, small enough to fit in memory.
 inline constexpr int kMaxPictureSide = 16384;
