@@ -10,6 +10,7 @@
 
 #include "surface/core/replay.h"
 #include "surface/qt/export_formats.h"
+#include "surface/qt/picture_export.h"
 #include "surface/qt/picture_renderer.h"
 #include "surface/qt/qt_dialogs.h"
 
@@ -115,7 +116,11 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     sync_pending_ = false;
     const Picture& picture = shown_source();
     const Shown now = shown_now();
-    const qreal dpr = now.device_pixel_ratio;
+    // However large the window, the image stays bounded: beyond the bound
+    // it is kept at a lower ratio, painted in its own pixels (marks keep
+    // their size in them) and shown scaled up.
+    const qreal dpr = bounded_pixel_ratio(size(), now.device_pixel_ratio);
+    const double plan_ratio = dpr == now.device_pixel_ratio ? 1 : dpr;
     const QSize pixels = size() * dpr;
     if (pixels.isEmpty()) return {};
     const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= picture.size() &&
@@ -130,24 +135,25 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     if (follows && !replay_limit_) {
         const QRegion touched = picture_ops_region(picture, cached_ops_, target, style, shown_layers_);
         QPainter painter(&cache_);
-        render_picture_ops(painter, picture, cached_ops_, target, style, shown_layers_);
+        render_picture_ops(painter, picture, cached_ops_, target, style, shown_layers_, plan_ratio);
         cached_ops_ = picture.size();
         return touched;
     }
 
-    if (cache_.size() != pixels || cache_.devicePixelRatio() != dpr) {
+    if (cache_.size() != pixels || cache_ratio_ != dpr) {
         // The format render_picture_image renders in, so that both give the
         // same pixels; and the window's own, so that painting the image is a
         // copy of its rows.
         cache_ = QImage(pixels, QImage::Format_RGB32);
-        cache_.setDevicePixelRatio(dpr);
+        cache_.setDevicePixelRatio(plan_ratio == 1 ? dpr : 1);
+        cache_ratio_ = dpr;
     }
     {
         QPainter painter(&cache_);
         if (replay_limit_ || !axes_picture().empty())
-            render_picture(painter, shown_picture(), target, style);
+            render_picture(painter, shown_picture(), target, style, LayerSet::all(), plan_ratio);
         else
-            render_picture(painter, picture, target, style, shown_layers_);
+            render_picture(painter, picture, target, style, shown_layers_, plan_ratio);
     }
     cache_valid_ = true;
     cached_ = now;
@@ -175,7 +181,7 @@ void PlotWidget::paintEvent(QPaintEvent* event) {
     if (!changed.isEmpty()) update(changed - event->region());
     if (cache_.isNull()) return;
     QPainter painter(this);
-    const qreal dpr = cache_.devicePixelRatio();
+    const qreal dpr = cache_ratio_;
     for (const QRect& r : event->region())
         painter.drawImage(QRectF(r), cache_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
 }
@@ -210,7 +216,7 @@ void PlotWidget::save_picture() {
 
 void PlotWidget::copy_picture() const {
     QApplication::clipboard()->setImage(
-        render_picture_image(handout_picture(), size(), devicePixelRatioF(), render_style()));
+        render_bounded_image(handout_picture(), size(), devicePixelRatioF(), render_style()));
 }
 
 }  // namespace diathlasi
