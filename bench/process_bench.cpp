@@ -2,7 +2,8 @@
 // lesson with the default settings, rendered at 1344x1080 and written as
 // PNG) beside a Qt program that only starts and writes a blank PNG of the
 // same size. Then the peak memory of an export of a lesson with 1,000 rays
-// in each format, as the system counted it for the child process.
+// in each format, as the system counted it for the child process: plain,
+// with every overlay on, and at the largest size.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -45,13 +46,15 @@ void process(benchmark::State& state, std::vector<std::string> args) {
         if (!run(args)) state.SkipWithError(("failed: " + args[0]).c_str());
 }
 
-// A lesson of 1,000 new angles, spread over both sides, written to `file`.
-void export_memory(benchmark::State& state, std::string file) {
+// A lesson of 1,000 new angles, spread over both sides, written to `file`,
+// with the further options `more` (overlays, a size, a zoom).
+void export_memory(benchmark::State& state, std::string file, std::vector<std::string> more) {
     std::vector<std::string> args{DIATHLASI_PROGRAM};
     for (int k = 0; k < 1000; ++k) {
         args.push_back("--angle");
         args.push_back(std::to_string((k % 2 ? -1 : 1) * (5 + (k * 7) % 80)));
     }
+    args.insert(args.end(), more.begin(), more.end());
     args.push_back("--export");
     args.push_back(file);
     for (auto _ : state) {
@@ -67,12 +70,12 @@ void export_memory(benchmark::State& state, std::string file) {
 
 void print_memory(const std::vector<bench::MedianReporter::Row>& rows) {
     std::printf("\n== peak memory of an export with 1,000 rays ==\n");
-    std::printf("%-36s %10s %10s\n", "benchmark", "peak MiB", "file MiB");
+    std::printf("%-52s %10s %10s\n", "benchmark", "peak MiB", "file MiB");
     for (const auto& row : rows) {
         const auto peak = row.counters.find("peak_MiB");
         const auto size = row.counters.find("file_MiB");
         if (peak == row.counters.end() || size == row.counters.end()) continue;
-        std::printf("%-36s %10.1f %10.1f\n", row.name.c_str(), static_cast<double>(peak->second),
+        std::printf("%-52s %10.1f %10.1f\n", row.name.c_str(), static_cast<double>(peak->second),
                     static_cast<double>(size->second));
     }
 }
@@ -92,12 +95,32 @@ int main(int argc, char** argv) {
                     benchmark::RegisterBenchmark("process/minimal_qt", diathlasi::process,
                                                  std::vector<std::string>{MINIMAL_QT_PROGRAM, blank})})
         b->Unit(benchmark::kMillisecond)->Repetitions(10)->DisplayAggregatesOnly(true)->MinTime(0.5)->UseRealTime();
-    // One run each: the peak of a process is the same every time.
-    std::vector<std::string> memory_files;
+    // One run each: the peak of a process is the same every time. Each
+    // format plain, with every overlay on, and with every overlay at the
+    // largest size; SVG also at the deepest zoom and the smallest size.
+    const std::vector<std::string> overlays{"--layers", "2", "--exact-fronts", "--previous-gradient", "5"};
+    std::vector<std::string> largest = overlays;
+    largest.insert(largest.end(), {"--size", "16384x16384"});
+    struct Case {
+        std::string name, extension;
+        std::vector<std::string> options;
+    };
+    std::vector<Case> cases;
     for (const char* extension : {"json", "svg", "pdf", "png"}) {
-        memory_files.push_back(diathlasi::work_dir + "/rays." + extension);
-        benchmark::RegisterBenchmark((std::string("memory/export_1000_rays_") + extension).c_str(),
-                                     diathlasi::export_memory, memory_files.back())
+        cases.push_back({"export_1000_rays", extension, {}});
+        cases.push_back({"export_1000_rays_overlays", extension, overlays});
+        cases.push_back({"export_1000_rays_overlays_16384", extension, largest});
+    }
+    std::vector<std::string> deepest = overlays, smallest = overlays;
+    deepest.insert(deepest.end(), {"--zoom", "100"});
+    smallest.insert(smallest.end(), {"--size", "1x1"});
+    cases.push_back({"export_1000_rays_overlays_zoom100", "svg", deepest});
+    cases.push_back({"export_1000_rays_overlays_1x1", "svg", smallest});
+    std::vector<std::string> memory_files;
+    for (const Case& c : cases) {
+        memory_files.push_back(diathlasi::work_dir + "/" + c.name + "." + c.extension);
+        benchmark::RegisterBenchmark(("memory/" + c.name + "_" + c.extension).c_str(), diathlasi::export_memory,
+                                     memory_files.back(), c.options)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->UseRealTime();

@@ -13,6 +13,7 @@
 
 #include "model/lesson.h"
 #include "model/limits.h"
+#include "surface/core/draw_plan.h"
 #include "surface/core/format.h"
 #include "surface/core/one_line.h"
 #include "surface/core/picture_json.h"
@@ -240,5 +241,95 @@ EMSCRIPTEN_KEEPALIVE const char* one_line_text(const char* value) {
     text = one_line_value(value);
     return text.c_str();
 }
+
+}  // extern "C"
+
+// ---------------------------------------------------------------------------
+// The drawing plan for the page's canvas: what a picture becomes on its
+// pixels, decided by the same rules as the desktop's, handed over as a flat
+// array of primitives the canvas draws as they come.
+
+namespace {
+
+// The page's letters, measured by its canvas (canvas_backend.js sets these).
+EM_JS(double, page_text_width, (const char* text, double px), { return Module.pageTextWidth(UTF8ToString(text), px); });
+EM_JS(double, page_text_height, (double px), { return Module.pageTextHeight(px); });
+
+// The page's texts are in the desktop's default size unless they give their
+// own, at 96 pixels to the inch.
+constexpr double kPageDefaultPoints = 9;
+double page_font_pixels(float points, double factor) {
+    return (points > 0 ? points : kPageDefaultPoints) * 96.0 / 72.0 * factor;
+}
+
+class PageTextMeasure : public TextMeasure {
+public:
+    explicit PageTextMeasure(double ratio) : ratio_(ratio) {}
+    // In the target's units: the canvas measures in device pixels.
+    PlanRect text_box(const std::string& text, float points, double factor, PlanPoint at) const override {
+        const double px = page_font_pixels(points, factor) * ratio_;
+        return {at.x, at.y, page_text_width(text.c_str(), px) / ratio_, page_text_height(px) / ratio_};
+    }
+
+private:
+    double ratio_;
+};
+
+// kind, then four numbers of place, the line's width and style, the colour
+// (r, g, b, foreground), the text's index and its size in device pixels.
+// Kinds: 0 the background, 1 a filled rectangle, 2 a dot (centre, diameter),
+// 3 a segment, 4 a text (its top-left corner).
+constexpr int kPrimitiveStride = 13;
+
+class FlatSink : public PrimitiveSink {
+public:
+    FlatSink(std::vector<double>& out, std::string& texts, double ratio) : out_(out), texts_(texts), ratio_(ratio) {}
+    void background(const PlanRect& t, const PlanRect&) override { add(0, t.x, t.y, t.w, t.h, 0, 0, {}); }
+    void fill(const PlanRect& r, PlanColor c) override { add(1, r.x, r.y, r.w, r.h, 0, 0, c); }
+    void dot(PlanPoint p, double diameter, PlanColor c) override { add(2, p.x, p.y, diameter, 0, 0, 0, c); }
+    void segment(PlanPoint a, PlanPoint b, double width, LineStyle style, PlanColor c) override {
+        add(3, a.x, a.y, b.x, b.y, width, static_cast<double>(style), c);
+    }
+    void text(PlanPoint at, const std::string& text, float points, double factor, PlanColor c) override {
+        add(4, at.x, at.y, 0, 0, 0, 0, c);
+        out_[out_.size() - 2] = count_++;
+        out_[out_.size() - 1] = page_font_pixels(points, factor) * ratio_;
+        texts_ += text;
+        texts_ += '\x1f';
+    }
+
+private:
+    void add(int kind, double a, double b, double c, double d, double width, double style, PlanColor color) {
+        out_.insert(out_.end(), {static_cast<double>(kind), a, b, c, d, width, style, static_cast<double>(color.rgb.r),
+                                 static_cast<double>(color.rgb.g), static_cast<double>(color.rgb.b),
+                                 color.foreground ? 1.0 : 0.0, 0, 0});
+    }
+    std::vector<double>& out_;
+    std::string& texts_;
+    double ratio_;
+    double count_ = 0;
+};
+
+std::vector<double> primitives;
+std::string primitive_texts;
+
+}  // namespace
+
+extern "C" {
+
+// Plans the picture of slot `n` on a canvas of width x height CSS pixels at
+// `ratio` device pixels each; returns the number of primitives.
+EMSCRIPTEN_KEEPALIVE int plan_picture_primitives(int n, double width, double height, double ratio) {
+    primitives.clear();
+    primitive_texts.clear();
+    PlanOptions options;
+    options.ratio = ratio;
+    FlatSink sink(primitives, primitive_texts, ratio);
+    plan_picture(slot(n), 0, PlanRect{0, 0, width, height}, options, PageTextMeasure(ratio), sink);
+    return static_cast<int>(primitives.size() / kPrimitiveStride);
+}
+EMSCRIPTEN_KEEPALIVE const double* planned_primitives() { return primitives.data(); }
+// The texts of the primitives, each ended by U+001F.
+EMSCRIPTEN_KEEPALIVE const char* planned_texts() { return primitive_texts.c_str(); }
 
 }  // extern "C"

@@ -8,7 +8,13 @@ export const OP = { Point: 0, Line: 1, Box: 2, Text: 3 };
 export const LAYER_LABELS = 3;
 export const NO_STEP = 255;
 
+import { textWidth, textHeight } from './draw.js';
+import { PRIMITIVE_STRIDE } from './canvas_backend.js';
+
 export function makeCore(M) {
+  // The core measures the page's letters while it plans a picture.
+  M.pageTextWidth = textWidth;
+  M.pageTextHeight = textHeight;
   const c = (name, ret, args) => M.cwrap(name, ret, args);
   const core = {
     setLanguage: c('lesson_set_language', null, ['number']),
@@ -47,6 +53,17 @@ export function makeCore(M) {
     jsonWithFacts: c('picture_json_with_facts', 'string', ['number']),
     oneLine: c('one_line_text', 'string', ['string']),
     limitsJson: c('lesson_limits_json', 'string', []),
+    planPrimitives: c('plan_picture_primitives', 'number', ['number', 'number', 'number', 'number']),
+    plannedPrimitives: c('planned_primitives', 'number', []),
+    plannedTexts: c('planned_texts', 'string', []),
+  };
+  // What the picture of a slot becomes on width x height CSS pixels at
+  // `ratio` device pixels each: the primitives the canvas draws.
+  core.plan = (slot, width, height, ratio) => {
+    const n = core.planPrimitives(slot, width, height, ratio);
+    const p = core.plannedPrimitives() / 8;
+    const prims = M.HEAPF64.slice(p, p + n * PRIMITIVE_STRIDE);
+    return { n, prims, texts: core.plannedTexts().split('\x1f') };
   };
   // A picture of a slot, ready to draw on width x height CSS pixels.
   core.picture = (slot, width, height) => {
@@ -57,6 +74,12 @@ export function makeCore(M) {
     const m = core.mapping(slot, width, height) / 8;
     const map = Array.from(M.HEAPF64.subarray(m, m + 4));
     return { n, ops, texts, map };
+  };
+  // Where the picture's units land on width x height CSS pixels: left, top
+  // and pixels per unit across and down.
+  core.mappingOf = (slot, width, height) => {
+    const m = core.mapping(slot, width, height) / 8;
+    return Array.from(M.HEAPF64.subarray(m, m + 4));
   };
   core.frames = () => {
     const n = core.frameCount();

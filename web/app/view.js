@@ -3,11 +3,18 @@
 // `render(app)` after every change; the parts that need not follow a drag
 // frame by frame wait for the next frame.
 
-import { drawPicture } from './draw.js';
+import { drawPrimitives } from './canvas_backend.js';
 import { writeAddress } from './address.js';
 import { TEXTS, fill, VERSION } from './texts.js';
 
 const dpr = () => window.devicePixelRatio || 1;
+
+// The picture of `slot` on `canvas`, w x h CSS pixels, as the core plans it.
+function drawSlot(app, canvas, slot, w, h, raster) {
+  const ratio = dpr();
+  const plan = app.core.plan(slot, w, h, ratio);
+  return drawPrimitives(canvas, plan, Math.round(w * ratio), Math.round(h * ratio), raster);
+}
 
 export function measure(app) {
   const r = app.dom.plot.getBoundingClientRect();
@@ -19,12 +26,11 @@ export function drawPlot(app) {
   const [w, h] = app.plotSize;
   if (state.replay) {
     core.composeFrame(state.replay.frames[state.replay.index]);
-    app.rasters.plot = drawPicture(app.dom.plot, core.picture(3, w, h), w, h, dpr(), app.rasters.plot);
+    app.rasters.plot = drawSlot(app, app.dom.plot, 3, w, h, app.rasters.plot);
   } else {
     core.composeView(state.switches, session.layersShown(), w, h);
-    const picture = core.picture(0, w, h);
-    app.plotMap = picture.map;
-    app.rasters.plot = drawPicture(app.dom.plot, picture, w, h, dpr(), app.rasters.plot);
+    app.plotMap = core.mappingOf(0, w, h);
+    app.rasters.plot = drawSlot(app, app.dom.plot, 0, w, h, app.rasters.plot);
   }
 }
 
@@ -105,7 +111,7 @@ function drawTimes(app) {
   times.style.width = tw + 'px';
   times.style.height = th + 'px';
   core.composeTravelTimes(tw, th);
-  app.rasters.times = drawPicture(times, core.picture(2, tw, th), tw, th, dpr(), app.rasters.times);
+  app.rasters.times = drawSlot(app, times, 2, tw, th, app.rasters.times);
 }
 
 function drawSide(app) {
@@ -125,7 +131,7 @@ export function drawLegend(app) {
   const w = Math.ceil(core.legendWidth()) + 1, h = Math.ceil(core.legendHeight()) + 1;
   dom.legend.style.width = w + 'px';
   dom.legend.style.height = h + 'px';
-  app.rasters.legend = drawPicture(dom.legend, core.picture(1, w, h), w, h, dpr(), app.rasters.legend);
+  app.rasters.legend = drawSlot(app, dom.legend, 1, w, h, app.rasters.legend);
 }
 
 function showLink(app) {

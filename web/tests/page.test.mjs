@@ -165,7 +165,7 @@ test('the plot looks like the desktop\'s picture of the same settings', async ()
     assert.equal(result.height, side);
     const fraction = result.differ / result.total;
     console.log(`pixels differing by more than 64 levels, ${JSON.stringify(lesson)}: ${result.differ} of ${result.total} (${(fraction * 100).toFixed(3)} %); ink in the corner ${result.inkOurs} here, ${result.inkTheirs} on the desktop`);
-    assert.ok(fraction < 0.01, `${(fraction * 100).toFixed(3)} % of the pixels differ`);
+    assert.ok(fraction < 0.008, `${(fraction * 100).toFixed(3)} % of the pixels differ`);
     assert.ok(Math.abs(result.inkOurs - result.inkTheirs) <= 0.25 * result.inkTheirs, 'the corner label differs');
   }
 });

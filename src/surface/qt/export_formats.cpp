@@ -7,10 +7,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "surface/core/picture_json.h"
 #include "surface/qt/picture_export.h"
+#include "surface/qt/svg_writer.h"
 
 namespace diathlasi {
 
@@ -24,17 +24,7 @@ bool write_png(const ExportRequest& r, QIODevice& out) {
 }
 
 bool write_svg(const ExportRequest& r, QIODevice& out) {
-    const QRectF target(QPointF(0, 0), QSizeF(r.size));
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(r.size);
-    svg.setViewBox(target);
-    svg.setResolution(96);
-    svg.setTitle(picture_title());
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    render_picture(painter, r.picture, target, r.style);
-    return painter.end();
+    return write_picture_svg(r.picture, QRectF(QPointF(0, 0), QSizeF(r.size)), r.style, picture_title(), out);
 }
 
 bool write_pdf(const ExportRequest& r, QIODevice& out) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 
 #include "surface/core/one_line.h"
 #include "surface/qt/export_formats.h"
@@ -16,6 +17,28 @@ QImage render_picture_image(const Picture& picture, QSize size, double device_pi
     QPainter painter(&image);
     render_picture(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), style);
     return image;
+}
+
+QImage render_bounded_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style) {
+    const double ratio = bounded_pixel_ratio(size, device_pixel_ratio);
+    if (ratio == device_pixel_ratio) return render_picture_image(picture, size, device_pixel_ratio, style);
+    QImage image(size * ratio, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        render_picture(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), style, LayerSet::all(), ratio);
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+double bounded_pixel_ratio(QSize size, double ratio) {
+    const double pixels = static_cast<double>(size.width()) * size.height() * ratio * ratio;
+    if (size.isEmpty() || pixels <= static_cast<double>(kMaxWindowImagePixels)) return ratio;
+    // Whole pixels are rounded up from the logical size times the ratio:
+    // a little under the bound, so that they stay within it.
+    const double bounded = std::sqrt(
+        static_cast<double>(kMaxWindowImagePixels) / (static_cast<double>(size.width()) * size.height()));
+    return bounded * 0.999;
 }
 
 QString quoted_file_name(const std::string& file_name_bytes) {

@@ -15,8 +15,22 @@ class QImage;
 
 namespace diathlasi {
 
+// The most pixels an image the window keeps or hands on (the plot's image,
+// the clipboard's picture) may have: 64 MiB of them, more than a 5K screen
+// shows at twice its ratio. A window made larger than that, however large,
+// is shown from an image at a lower ratio, scaled up.
+inline constexpr qint64 kMaxWindowImagePixels = qint64{1} << 24;
+
+// The device pixel ratio for an image of `size` logical pixels: `ratio`,
+// or less where that would exceed kMaxWindowImagePixels.
+double bounded_pixel_ratio(QSize size, double ratio);
+
 // The picture as an image of `size` logical pixels at `device_pixel_ratio`.
 QImage render_picture_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style);
+
+// The same, bounded: beyond kMaxWindowImagePixels at a lower ratio, its
+// marks painted in its own pixels.
+QImage render_bounded_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style);
 
 struct ExportResult {
     bool ok = false;

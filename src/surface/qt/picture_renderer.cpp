@@ -1,7 +1,5 @@
 #include "surface/qt/picture_renderer.h"
 
-#include "surface/core/view_mapping.h"
-
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
@@ -27,33 +25,13 @@ Qt::PenStyle to_pen_style(LineStyle s) {
     return Qt::SolidLine;
 }
 
-// Maps user units onto the target rectangle, with equal units across and
-// down where the picture asks for them (the view then grows to the right or
-// downward from its top-left corner).
-struct Mapping {
-    double ox, oy, sx, sy;
-    Mapping(const Picture& p, const QRectF& r) : Mapping(ViewMapping::of(p, r.width(), r.height()), r) {}
-    Mapping(const ViewMapping& v, const QRectF& r)
-        : ox(r.left()), oy(r.top()), sx(r.width() / v.width()), sy(r.height() / v.height()), left(v.left()),
-          top(v.top()) {}
-    QPointF operator()(float x, float y) const { return {ox + (x - left) * sx, oy + (y - top) * sy}; }
-    double left, top;
-};
+QPointF to_qpoint(PlanPoint p) { return {p.x, p.y}; }
 
-bool finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+}  // namespace
 
-// The far corner of a box operation as painted, from its corners as mapped.
-QPointF box_corner(const RenderStyle& style, const DrawOp& op, const QPointF& a, const QPointF& b) {
-    const double factor = style.marks.box_of(op.layer);
-    return factor == 1 ? b : a + (b - a) * factor;
-}
-
-// The font a text operation is painted in. Unscaled, exactly the font it
-// always was.
-QFont text_font(const RenderStyle& style, const DrawOp& op) {
+QFont text_font(const RenderStyle& style, float font_points, double factor) {
     QFont font = style.font;
-    if (op.font_size > 0) font.setPointSizeF(op.font_size);
-    const double factor = style.marks.text_of(op.layer);
+    if (font_points > 0) font.setPointSizeF(font_points);
     if (factor != 1) {
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() * factor);
@@ -63,80 +41,11 @@ QFont text_font(const RenderStyle& style, const DrawOp& op) {
     return font;
 }
 
-// Liang-Barsky: clips the segment to `r`; false when nothing of it is inside.
-// Keeps the rasteriser away from coordinates far beyond the visible area.
-bool clip_segment(QPointF& a, QPointF& b, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-        } else {
-            const double t = q[k] / p[k];
-            if (p[k] < 0) {
-                if (t > t1) return false;
-                t0 = std::max(t0, t);
-            } else {
-                if (t < t0) return false;
-                t1 = std::min(t1, t);
-            }
-        }
-    }
-    const QPointF a0 = a;
-    a = a0 + QPointF(dx * t0, dy * t0);
-    b = a0 + QPointF(dx * t1, dy * t1);
-    return true;
+PlanRect StyleTextMeasure::text_box(const std::string& text, float font_points, double factor, PlanPoint at) const {
+    return to_plan_rect(QFontMetricsF(text_font(style_, font_points, factor))
+                            .boundingRect(QRectF(to_qpoint(at), QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
+                                          QString::fromStdString(text)));
 }
-
-}  // namespace
-
-MarkScale MarkScale::presentation() {
-    MarkScale marks;
-    marks.line_width = 2.5;
-    marks.point_size = 2;
-    marks.text_size = 1.6;
-    marks.box_size = 1.6;
-    for (const LayerInfo& row : kLayers)
-        if (row.presentation) marks.layers = marks.layers.with(row.layer);
-    return marks;
-}
-
-namespace {
-
-// The box that comes with a new launch angle erases the corner label of the
-// angle before. The label's length depends on the number, so the box reaches
-// over the whole of that label, however long, and not only over its own
-// corners: the box of a short label after a long one leaves no digits behind.
-bool erases_corner_label(const DrawOp& op) {
-    return op.kind == OpKind::Box && op.layer == Layer::Labels && op.step == kNoStep;
-}
-
-// Where a text operation's words land, at the size they are painted.
-QRectF text_rect(const Picture& picture, const DrawOp& op, const QPointF& p, const RenderStyle& style) {
-    return QFontMetricsF(text_font(style, op))
-        .boundingRect(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop,
-                      QString::fromStdString(picture.text_of(op)));
-}
-
-// The corner label before the box at `box`, where it was drawn; empty when
-// there is none since the last box.
-QRectF erased_label_rect(const Picture& picture, std::size_t box, const Mapping& map, const RenderStyle& style) {
-    const std::vector<DrawOp>& ops = picture.ops();
-    for (std::size_t k = box; k-- > 0;) {
-        const DrawOp& op = ops[k];
-        if (op.layer != Layer::Labels || op.step != kNoStep) continue;
-        if (op.kind == OpKind::Box) break;  // that box erased what came before it
-        if (op.kind != OpKind::Text) continue;
-        const QPointF p = map(op.x1, op.y1);
-        if (!finite(p)) break;
-        return text_rect(picture, op, p, style).adjusted(-1, -1, 2, 2);
-    }
-    return {};
-}
-
-}  // namespace
 
 RenderStyle default_render_style() {
     RenderStyle style;
@@ -147,24 +56,22 @@ RenderStyle default_render_style() {
 
 namespace {
 
-// Draws operations as render_picture always has, with two savings that leave
-// every pixel as it was:
-//  - it sets on the painter only what differs from the last operation, so a
+// Paints the primitives of the draw plan, with two savings that leave every
+// pixel as it was:
+//  - it sets on the painter only what differs from the last primitive, so a
 //    run of points or segments of one colour costs no pen, brush or hint
 //    changes; the painter's state at each drawing call is the same as if
-//    every operation set its whole state;
+//    every primitive set its whole state;
 //  - where it can read the pixels back (an image), it stops repeating a dot
-//    once a repeat has left the pixels under it unchanged. A redraw after a zoom change
-//    draws every point of the tables, and the thousands not computed all lie
-//    on (0, 0): one antialiased dot blended over itself until it settles.
-//    The same dot over the same pixels gives the same pixels, so once a
-//    repeat changes nothing, no later one can.
-class OpPainter {
+//    once a repeat has left the pixels under it unchanged. A redraw after a
+//    zoom change draws every point of the tables, and the thousands not
+//    computed all lie on (0, 0): one antialiased dot blended over itself
+//    until it settles. The same dot over the same pixels gives the same
+//    pixels, so once a repeat changes nothing, no later one can.
+class QPainterSink : public PrimitiveSink {
 public:
-    OpPainter(QPainter& painter, const QRectF& target, const RenderStyle& style)
-        : painter_(painter), style_(style), target_(target),
-          // A margin wide enough for any pen, so that clipped ends stay outside.
-          bounds_(target.adjusted(-16, -16, 16, 16)) {
+    QPainterSink(QPainter& painter, const RenderStyle& style, double ratio)
+        : painter_(painter), style_(style), ratio_(ratio) {
         pen_.setCapStyle(Qt::FlatCap);
         // The pixels the painter writes, when they are an image, with the
         // device pixel ratio in the device transform.
@@ -177,97 +84,74 @@ public:
         }
     }
 
-    // Fills the target with the background. Where the picture starts with an
-    // opaque box (the medium) the fill leaves out what the box will cover
-    // anyway, less a pixel's margin: the box overwrites whatever lies there.
-    void fill_background(const Picture& picture, LayerSet shown) {
-        const std::vector<DrawOp>& ops = picture.ops();
-        const auto first = std::find_if(ops.begin(), ops.end(),
-                                        [shown](const DrawOp& op) { return shown.contains(op.layer); });
-        QRectF box;
-        if (first != ops.end() && painter_.opacity() == 1 &&
-            painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
-            box_rect(Mapping(picture, target_), *first, box)) {
-            const QRectF inner = box.adjusted(1, 1, -1, -1).intersected(target_);
-            if (!inner.isEmpty()) {
-                const QRectF& t = target_;
-                painter_.fillRect(QRectF(t.left(), t.top(), t.width(), inner.top() - t.top()), style_.background);
-                painter_.fillRect(QRectF(t.left(), inner.bottom(), t.width(), t.bottom() - inner.bottom()),
-                                  style_.background);
-                painter_.fillRect(QRectF(t.left(), inner.top(), inner.left() - t.left(), inner.height()),
-                                  style_.background);
-                painter_.fillRect(QRectF(inner.right(), inner.top(), t.right() - inner.right(), inner.height()),
-                                  style_.background);
-                return;
-            }
+    void background(const PlanRect& target, const PlanRect& kept) override {
+        const QRectF t = to_qrectf(target);
+        // Leaving out the part the first box covers is only the same when
+        // that box paints over whatever lies there.
+        if (!kept.is_empty() && painter_.opacity() == 1 &&
+            painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+            const QRectF inner = to_qrectf(kept);
+            painter_.fillRect(QRectF(t.left(), t.top(), t.width(), inner.top() - t.top()), style_.background);
+            painter_.fillRect(QRectF(t.left(), inner.bottom(), t.width(), t.bottom() - inner.bottom()),
+                              style_.background);
+            painter_.fillRect(QRectF(t.left(), inner.top(), inner.left() - t.left(), inner.height()),
+                              style_.background);
+            painter_.fillRect(QRectF(inner.right(), inner.top(), t.right() - inner.right(), inner.height()),
+                              style_.background);
+            return;
         }
-        painter_.fillRect(target_, style_.background);
+        painter_.fillRect(t, style_.background);
     }
 
-    // The operations of a hidden layer are passed over as if they were not
-    // in the picture at all.
-    // A large box that the boxes right after it cover wherever the target
-    // shows it (the medium, shaded over as layers) is passed over: it would
-    // change no pixel, and filling it would cost a whole plot's worth.
-    void draw(const Picture& picture, std::size_t first, LayerSet shown, std::size_t last = SIZE_MAX) {
-        const Mapping map(picture, target_);
-        const std::vector<DrawOp>& ops = picture.ops();
-        const std::size_t end = std::min(last, ops.size());
-        for (std::size_t n = first; n < end; ++n) {
-            if (!shown.contains(ops[n].layer)) continue;
-            if (erases_corner_label(ops[n]))
-                erase_corner(picture, map, n);
-            else if (ops[n].kind != OpKind::Box || !covered_by_next_boxes(map, ops, n, shown))
-                draw(picture, map, ops[n]);
-        }
+    void fill(const PlanRect& rect, PlanColor color) override {
+        has_last_dot_ = false;
+        antialias(false);
+        painter_.fillRect(to_qrectf(rect), qcolor(color));
+    }
+
+    void dot(PlanPoint centre, double diameter, PlanColor color) override {
+        const QPointF c = to_qpoint(centre);
+        const QColor fill = qcolor(color);
+        antialias(true);
+        no_pen();
+        brush(fill);
+        const bool repeat = image_ && image_->depth() == 32 && has_last_dot_ && c == last_centre_ &&
+                            diameter == last_diameter_ && fill == last_colour_;
+        if (repeat && dot_settled_) return;
+        const QRect block = repeat ? dot_block(c, diameter) : QRect();
+        if (repeat) save_block(block);
+        painter_.drawEllipse(c, diameter / 2, diameter / 2);
+        dot_settled_ = repeat && block_unchanged(block);
+        last_centre_ = c;
+        last_diameter_ = diameter;
+        last_colour_ = fill;
+        has_last_dot_ = true;
+    }
+
+    void segment(PlanPoint a, PlanPoint b, double width, LineStyle style, PlanColor color) override {
+        has_last_dot_ = false;
+        antialias(false);
+        line_pen(qcolor(color), width, style);
+        no_brush();
+        painter_.drawLine(to_qpoint(a), to_qpoint(b));
+    }
+
+    void text(PlanPoint at, const std::string& text, float font_points, double factor, PlanColor color) override {
+        has_last_dot_ = false;
+        antialias(true);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+        painter_.setFont(text_font(style_, font_points, factor * ratio_));
+        painter_.setPen(qcolor(color));
+        pen_kind_ = PenKind::Unknown;
+        painter_.drawText(QRectF(to_qpoint(at), QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                          QString::fromStdString(text));
     }
 
 private:
-    // Whether the shown boxes that follow box `n` at once, each across all
-    // of its visible width, cover its visible part from top to bottom. Boxes
-    // are filled unsmoothed, their edges rounded to whole pixels the same
-    // way, so edges that meet in user units meet in pixels.
-    bool covered_by_next_boxes(const Mapping& map, const std::vector<DrawOp>& ops, std::size_t n,
-                               LayerSet shown) const {
-        QRectF box;
-        if (!box_rect(map, ops[n], box)) return false;
-        box = box.intersected(target_);
-        if (box.isEmpty() || box.width() * box.height() < target_.width() * target_.height() / 4) return false;
-        double covered_to = box.top();
-        for (std::size_t k = n + 1; k < ops.size(); ++k) {
-            const DrawOp& op = ops[k];
-            if (!shown.contains(op.layer)) continue;
-            if (op.kind != OpKind::Box) return false;
-            QRectF next;
-            if (!box_rect(map, op, next) || next.left() > box.left() || next.right() < box.right()) continue;
-            if (next.top() <= covered_to && next.bottom() > covered_to) covered_to = next.bottom();
-            if (covered_to >= box.bottom()) return true;
-        }
-        return false;
-    }
-
     enum class PenKind { Unknown, None, Line };
     enum class BrushKind { Unknown, None, Color };
 
-    // The rectangle a box operation fills; false when it fills nothing.
-    bool box_rect(const Mapping& map, const DrawOp& op, QRectF& box) const {
-        if (op.kind != OpKind::Box) return false;
-        const QPointF a = map(op.x1, op.y1), b = box_corner(style_, op, a, map(op.x2, op.y2));
-        if (!finite(a) || !finite(b)) return false;
-        box = QRectF(a, b).normalized().intersected(bounds_);
-        return !box.isEmpty();
-    }
-
-    void erase_corner(const Picture& picture, const Mapping& map, std::size_t n) {
-        QRectF box;
-        if (!box_rect(map, picture.ops()[n], box)) box = QRectF();
-        const QRectF label = erased_label_rect(picture, n, map, style_).intersected(bounds_);
-        const QRectF both = box.isEmpty() ? label : label.isEmpty() ? box : box.united(label);
-        if (both.isEmpty()) return;
-        has_last_dot_ = false;
-        antialias(false);
-        painter_.fillRect(both, to_qcolor(picture.ops()[n].color));
-    }
+    QColor qcolor(PlanColor c) const { return c.foreground ? style_.foreground : to_qcolor(c.rgb); }
 
     void antialias(bool on) {
         if (antialias_ == (on ? 1 : 0)) return;
@@ -302,12 +186,6 @@ private:
         brush_kind_ = BrushKind::None;
     }
 
-    // (Of one size as painted too: the caller compares the scaled sizes.)
-    static bool same_dot(const DrawOp& a, const DrawOp& b) {
-        return a.kind == OpKind::Point && b.kind == OpKind::Point && a.x1 == b.x1 && a.y1 == b.y1 &&
-               a.width == b.width && a.has_color == b.has_color && (!a.has_color || a.color == b.color);
-    }
-
     // The image pixels a dot of width `w` centred at `c` can touch.
     QRect dot_block(const QPointF& c, double w) const {
         const double reach = w / 2 + 1;
@@ -331,76 +209,9 @@ private:
         return true;
     }
 
-    void draw_dot(const DrawOp& op, const QPointF& c, const QColor& color, double w) {
-        antialias(true);
-        no_pen();
-        brush(color);
-        const bool repeat = image_ && image_->depth() == 32 && has_last_dot_ && same_dot(op, last_dot_) &&
-                            w == last_dot_size_;
-        if (repeat && dot_settled_) return;
-        const QRect block = repeat ? dot_block(c, w) : QRect();
-        if (repeat) save_block(block);
-        painter_.drawEllipse(c, w / 2, w / 2);
-        dot_settled_ = repeat && block_unchanged(block);
-        last_dot_ = op;
-        last_dot_size_ = w;
-        has_last_dot_ = true;
-    }
-
-    void draw(const Picture& picture, const Mapping& map, const DrawOp& op) {
-        const QColor color = op.has_color ? to_qcolor(op.color) : style_.foreground;
-        // The size of a point as painted.
-        const double dot = op.kind == OpKind::Point ? op.width * style_.marks.point_of(op.layer) : 0;
-        if (op.kind != OpKind::Point || dot <= 1) has_last_dot_ = false;
-        switch (op.kind) {
-            case OpKind::Point: {
-                const QPointF c = map(op.x1, op.y1);
-                if (!finite(c) || !bounds_.contains(c)) break;
-                if (dot <= 1) {
-                    antialias(false);
-                    painter_.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1), color);
-                } else {
-                    draw_dot(op, c, color, dot);
-                }
-                break;
-            }
-            case OpKind::Line: {
-                QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
-                if (!finite(a) || !finite(b) || !clip_segment(a, b, bounds_)) break;
-                antialias(false);
-                line_pen(color, op.width * style_.marks.line_of(op.layer), op.style);
-                no_brush();
-                painter_.drawLine(a, b);
-                break;
-            }
-            case OpKind::Box: {
-                QRectF box;
-                if (!box_rect(map, op, box)) break;
-                antialias(false);
-                painter_.fillRect(box, color);
-                break;
-            }
-            case OpKind::Text: {
-                const QPointF p = map(op.x1, op.y1);
-                // A text may start outside and still reach into the area.
-                if (!finite(p) || !target_.adjusted(-4000, -1000, 0, 0).contains(p)) break;
-                const QFont font = text_font(style_, op);
-                antialias(true);
-                painter_.setRenderHint(QPainter::TextAntialiasing, true);
-                painter_.setFont(font);
-                painter_.setPen(color);
-                pen_kind_ = PenKind::Unknown;
-                painter_.drawText(QRectF(p, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                                  QString::fromStdString(picture.text_of(op)));
-                break;
-            }
-        }
-    }
-
     QPainter& painter_;
     const RenderStyle& style_;
-    const QRectF target_;
-    const QRectF bounds_;
+    const double ratio_;
     QPen pen_;
     int antialias_ = -1;  // unknown until set
     PenKind pen_kind_ = PenKind::Unknown;
@@ -412,117 +223,127 @@ private:
 
     const QImage* image_ = nullptr;  // the pixels painted on, when they can be read back
     QTransform to_device_;           // the painter's coordinates to those pixels
-    DrawOp last_dot_;                // the dot drawn just before, with nothing since
-    double last_dot_size_ = 0;       // its size as painted
+    QPointF last_centre_;            // the dot drawn just before, with nothing since
+    double last_diameter_ = 0;
+    QColor last_colour_;
     bool has_last_dot_ = false;
     bool dot_settled_ = false;  // its last repeat changed no pixel
     std::vector<QRgb> saved_;
 };
 
+void paint(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
+           LayerSet shown, bool background, double ratio, std::size_t last = SIZE_MAX) {
+    painter.save();
+    painter.setClipRect(ratio == 1 ? target : to_qrectf(to_plan_rect(target).scaled(ratio)), Qt::IntersectClip);
+    PlanOptions options;
+    options.marks = style.marks;
+    options.shown = shown;
+    options.background = background;
+    options.ratio = ratio;
+    options.end = last;
+    QPainterSink sink(painter, style, ratio);
+    plan_picture(picture, first, to_plan_rect(target), options, StyleTextMeasure(style), sink);
+    painter.restore();
+}
+
 }  // namespace
 
 void render_picture(QPainter& painter, const Picture& picture, const QRectF& target, const RenderStyle& style,
-                    LayerSet shown) {
-    painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
-    OpPainter op_painter(painter, target, style);
-    op_painter.fill_background(picture, shown);
-    op_painter.draw(picture, 0, shown);
-    painter.restore();
+                    LayerSet shown, double ratio) {
+    paint(painter, picture, 0, target, style, shown, true, ratio);
 }
 
 void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
-                        const RenderStyle& style, LayerSet shown, std::size_t last) {
+                        const RenderStyle& style, LayerSet shown, std::size_t last, double ratio) {
     if (first >= std::min(last, picture.size())) return;
-    painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
-    OpPainter(painter, target, style).draw(picture, first, shown, last);
-    painter.restore();
+    paint(painter, picture, first, target, style, shown, false, ratio, last);
 }
 
-QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
-                           LayerSet shown, std::size_t last) {
-    const Mapping map(picture, target);
-    // As OpPainter lets operations through: with its margin for pens beyond
-    // the target, which the clip then cuts off.
-    const QRectF bounds = target.adjusted(-16, -16, 16, 16);
-    const QRect area = target.toAlignedRect();
-    if (area.isEmpty()) return {};
-    // The area in tiles; an operation marks the tiles it can reach. A long
-    // diagonal then costs a staircase of tiles, not its whole bounding box,
-    // and the region is a few rows of tiles however many operations there
-    // are.
-    constexpr int kTile = 64;
-    const int columns = (area.width() + kTile - 1) / kTile, rows = (area.height() + kTile - 1) / kTile;
-    std::vector<std::uint8_t> marked(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
-    const auto add = [&](const QRectF& r) {
-        const QRect cells = r.toAlignedRect().intersected(area).translated(-area.topLeft());
+namespace {
+
+// Marks the tiles of the area each primitive can reach. A long diagonal
+// then costs a staircase of tiles, not its whole bounding box, and the
+// region is a few rows of tiles however many primitives there are.
+class TileSink : public PrimitiveSink {
+public:
+    static constexpr int kTile = 64;
+    TileSink(const QRect& area, const RenderStyle& style)
+        : area_(area), style_(style), columns_((area.width() + kTile - 1) / kTile),
+          rows_((area.height() + kTile - 1) / kTile),
+          marked_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0) {}
+
+    void fill(const PlanRect& rect, PlanColor) override { add(to_qrectf(rect).adjusted(-1, -1, 1, 1)); }
+    void dot(PlanPoint c, double diameter, PlanColor) override {
+        // Antialiased dots reach a pixel beyond their radius.
+        const double reach = std::max(1.0, diameter / 2) + 2;
+        add(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach));
+    }
+    void segment(PlanPoint a, PlanPoint b, double width, LineStyle, PlanColor) override {
+        const double reach = width / 2 + 2;
+        add(QRectF(to_qpoint(a), to_qpoint(b)).normalized().adjusted(-reach, -reach, reach, reach));
+    }
+    void text(PlanPoint at, const std::string& text, float font_points, double factor, PlanColor) override {
+        const QFont font = text_font(style_, font_points, factor);
+        const QRectF box = to_qrectf(StyleTextMeasure(style_).text_box(text, font_points, factor, at));
+        // Glyphs may reach beyond their advance (italics, accents).
+        const double reach = QFontMetricsF(font).height() / 2 + 2;
+        add(box.adjusted(-reach, -reach, reach, reach));
+    }
+
+    // Each row of tiles as runs of marked ones: rectangles in the order and
+    // form a region is kept in, so it is built in one go.
+    QRegion region() const {
+        std::vector<QRect> rects;
+        for (int row = 0; row < rows_; ++row) {
+            const std::uint8_t* line = &marked_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_)];
+            for (int column = 0; column < columns_;) {
+                if (!line[column]) {
+                    ++column;
+                    continue;
+                }
+                int end = column;
+                while (end < columns_ && line[end]) ++end;
+                rects.push_back(QRect(column * kTile, row * kTile, (end - column) * kTile, kTile)
+                                    .translated(area_.topLeft())
+                                    .intersected(area_));
+                column = end;
+            }
+        }
+        QRegion region;
+        if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
+        return region;
+    }
+
+private:
+    void add(const QRectF& r) {
+        const QRect cells = r.toAlignedRect().intersected(area_).translated(-area_.topLeft());
         if (cells.isEmpty()) return;
         for (int row = cells.top() / kTile; row <= cells.bottom() / kTile; ++row)
             for (int column = cells.left() / kTile; column <= cells.right() / kTile; ++column)
-                marked[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                       static_cast<std::size_t>(column)] = 1;
-    };
-    const std::vector<DrawOp>& ops = picture.ops();
-    for (std::size_t n = first; n < std::min(last, ops.size()); ++n) {
-        const DrawOp& op = ops[n];
-        if (!shown.contains(op.layer)) continue;
-        switch (op.kind) {
-            case OpKind::Point: {
-                const QPointF c = map(op.x1, op.y1);
-                if (!finite(c) || !bounds.contains(c)) break;
-                // Antialiased dots reach a pixel beyond their radius.
-                const double reach = std::max(1.0, op.width * style.marks.point_of(op.layer) / 2.0) + 2;
-                add(QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach));
-                break;
-            }
-            case OpKind::Line: {
-                QPointF a = map(op.x1, op.y1), b = map(op.x2, op.y2);
-                if (!finite(a) || !finite(b) || !clip_segment(a, b, bounds)) break;
-                const double reach = op.width * style.marks.line_of(op.layer) / 2.0 + 2;
-                add(QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach));
-                break;
-            }
-            case OpKind::Box: {
-                const QPointF a = map(op.x1, op.y1), b = box_corner(style, op, a, map(op.x2, op.y2));
-                if (!finite(a) || !finite(b)) break;
-                const QRectF box = QRectF(a, b).normalized().intersected(bounds);
-                if (!box.isEmpty()) add(box.adjusted(-1, -1, 1, 1));
-                if (erases_corner_label(op)) add(erased_label_rect(picture, n, map, style).adjusted(-1, -1, 1, 1));
-                break;
-            }
-            case OpKind::Text: {
-                const QPointF p = map(op.x1, op.y1);
-                if (!finite(p)) break;
-                const QRectF text = text_rect(picture, op, p, style);
-                // Glyphs may reach beyond their advance (italics, accents).
-                const double reach = QFontMetricsF(text_font(style, op)).height() / 2 + 2;
-                add(text.adjusted(-reach, -reach, reach, reach));
-                break;
-            }
-        }
+                marked_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                        static_cast<std::size_t>(column)] = 1;
     }
-    // Each row of tiles as runs of marked ones: rectangles in the order and
-    // form a region is kept in, so it is built in one go.
-    std::vector<QRect> rects;
-    for (int row = 0; row < rows; ++row) {
-        const std::uint8_t* line = &marked[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)];
-        for (int column = 0; column < columns;) {
-            if (!line[column]) {
-                ++column;
-                continue;
-            }
-            int end = column;
-            while (end < columns && line[end]) ++end;
-            rects.push_back(QRect(column * kTile, row * kTile, (end - column) * kTile, kTile)
-                                .translated(area.topLeft())
-                                .intersected(area));
-            column = end;
-        }
-    }
-    QRegion region;
-    if (!rects.empty()) region.setRects(rects.data(), static_cast<int>(rects.size()));
-    return region;
+
+    const QRect area_;
+    const RenderStyle& style_;
+    const int columns_, rows_;
+    std::vector<std::uint8_t> marked_;
+};
+
+}  // namespace
+
+QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
+                           LayerSet shown, std::size_t last) {
+    const QRect area = target.toAlignedRect();
+    if (area.isEmpty() || first >= std::min(last, picture.size())) return {};
+    PlanOptions options;
+    options.marks = style.marks;
+    options.shown = shown;
+    options.background = false;
+    options.end = last;
+    TileSink tiles(area, style);
+    plan_picture(picture, first, to_plan_rect(target), options, StyleTextMeasure(style), tiles);
+    return tiles.region();
 }
 
 }  // namespace diathlasi

@@ -1,5 +1,6 @@
 #pragma once
-// Paints a Picture with QPainter: on the plot widget, into images, SVG and PDF.
+// Paints a Picture with QPainter: on the plot widget, into images and PDF.
+// What is drawn where is decided by the draw plan; this only paints it.
 
 #include <QColor>
 #include <QFont>
@@ -8,35 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "surface/core/draw_plan.h"
 #include "surface/core/picture.h"
 
 class QPainter;
 
 namespace diathlasi {
-
-// How much larger than drawn the marks of some layers are painted: on a
-// projector a one-pixel front line and a five-pixel source are lost from the
-// back of the room. Only the painting changes; the operations, their
-// coordinates and their order stay as the model drew them.
-struct MarkScale {
-    double line_width = 1;  // the width of every line
-    double point_size = 1;  // the size of every point (a one-pixel point becomes a dot)
-    double text_size = 1;   // the size of every text, the default size included
-    // The size of every box, grown from its first corner: the box that
-    // clears the corner label must cover the larger label too.
-    double box_size = 1;
-    LayerSet layers = LayerSet::none();  // the layers painted larger
-
-    // The look of the plot in presentation mode: the lesson's own marks
-    // (fronts, rays, labels and the physics drawn beside them) larger; the
-    // medium and the overlays, which lay themselves out, as they are.
-    static MarkScale presentation();
-    // The factor of a kind of mark in `layer`: 1 where the layer is not scaled.
-    double line_of(Layer layer) const { return layers.contains(layer) ? line_width : 1; }
-    double point_of(Layer layer) const { return layers.contains(layer) ? point_size : 1; }
-    double text_of(Layer layer) const { return layers.contains(layer) ? text_size : 1; }
-    double box_of(Layer layer) const { return layers.contains(layer) ? box_size : 1; }
-};
 
 struct RenderStyle {
     QColor background = Qt::white;
@@ -45,6 +23,23 @@ struct RenderStyle {
     MarkScale marks;                // none scaled unless asked
 };
 
+// The font a text is painted in: the style's, at `font_points` (0: its own
+// size), times `factor`. Unscaled, exactly the style's font.
+QFont text_font(const RenderStyle& style, float font_points, double factor);
+
+// Where the style's letters land, for the draw plan.
+class StyleTextMeasure : public TextMeasure {
+public:
+    explicit StyleTextMeasure(const RenderStyle& style) : style_(style) {}
+    PlanRect text_box(const std::string& text, float font_points, double factor, PlanPoint at) const override;
+
+private:
+    const RenderStyle& style_;
+};
+
+inline PlanRect to_plan_rect(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+inline QRectF to_qrectf(const PlanRect& r) { return QRectF(r.x, r.y, r.w, r.h); }
+
 // The plot area's default foreground colour and font, as the widget shows them.
 RenderStyle default_render_style();
 
@@ -52,15 +47,20 @@ RenderStyle default_render_style();
 // in `shown` on it, mapping the picture's scale onto the rectangle. Whatever
 // lies outside is clipped. The pixels are those of rendering
 // picture_of_layers(picture, shown).
+// With `ratio` other than 1 the painter paints device pixels, `ratio` of
+// them to a unit of the target: lines, dots and texts keep their size in
+// device pixels rather than being scaled down (an image too large to keep
+// at the screen's ratio, kept smaller).
 void render_picture(QPainter& painter, const Picture& picture, const QRectF& target, const RenderStyle& style,
-                    LayerSet shown = LayerSet::all());
+                    LayerSet shown = LayerSet::all(), double ratio = 1);
 
 // Draws the operations from `first` on (up to `last`, not included) over
 // what `target` already shows, exactly as render_picture draws them:
 // render_picture of a picture equals render_picture of its first n
 // operations followed by this from n.
 void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
-                        const RenderStyle& style, LayerSet shown = LayerSet::all(), std::size_t last = SIZE_MAX);
+                        const RenderStyle& style, LayerSet shown = LayerSet::all(), std::size_t last = SIZE_MAX,
+                        double ratio = 1);
 
 // The part of `target` that drawing the operations from `first` on (of the
 // layers in `shown`) can change, in the target's coordinates, rounded out to

@@ -10,6 +10,7 @@
 
 #include "surface/core/replay.h"
 #include "surface/qt/export_formats.h"
+#include "surface/qt/picture_export.h"
 #include "surface/qt/picture_renderer.h"
 #include "surface/qt/qt_dialogs.h"
 
@@ -129,7 +130,11 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     sync_pending_ = false;
     const Shown now = shown_now();
     const std::size_t total = shown_size();
-    const qreal dpr = now.device_pixel_ratio;
+    // However large the window, the image stays bounded: beyond the bound
+    // it is kept at a lower ratio, painted in its own pixels (marks keep
+    // their size in them) and shown scaled up.
+    const qreal dpr = bounded_pixel_ratio(size(), now.device_pixel_ratio);
+    const double plan_ratio = dpr == now.device_pixel_ratio ? 1 : dpr;
     const QSize pixels = size() * dpr;
     if (pixels.isEmpty()) return {};
     const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= total && can_add_over_axes(cached_ops_);
@@ -151,7 +156,7 @@ QRegion PlotWidget::bring_cache_up_to_date() {
             if (start + length > cached_ops_) {
                 const std::size_t from = run.from + (cached_ops_ > start ? cached_ops_ - start : 0);
                 touched |= picture_ops_region(*run.picture, from, target, style, shown_layers_, run.to);
-                render_picture_ops(painter, *run.picture, from, target, style, shown_layers_, run.to);
+                render_picture_ops(painter, *run.picture, from, target, style, shown_layers_, run.to, plan_ratio);
             }
             start += length;
         }
@@ -159,22 +164,23 @@ QRegion PlotWidget::bring_cache_up_to_date() {
         return touched;
     }
 
-    if (cache_.size() != pixels || cache_.devicePixelRatio() != dpr) {
+    if (cache_.size() != pixels || cache_ratio_ != dpr) {
         // The format render_picture_image renders in, so that both give the
         // same pixels; and the window's own, so that painting the image is a
         // copy of its rows.
         cache_ = QImage(pixels, QImage::Format_RGB32);
-        cache_.setDevicePixelRatio(dpr);
+        cache_.setDevicePixelRatio(plan_ratio == 1 ? dpr : 1);
+        cache_ratio_ = dpr;
     }
     {
         QPainter painter(&cache_);
         // A copy with the overlays only for as long as it is drawn.
         if (replay_limit_ || !axes_picture().empty())
-            render_picture(painter, shown_picture(), target, style);
+            render_picture(painter, shown_picture(), target, style, LayerSet::all(), plan_ratio);
         else if (overlaid_.has_overlays())
-            render_picture(painter, shown_source_copy(), target, style, shown_layers_);
+            render_picture(painter, shown_source_copy(), target, style, shown_layers_, plan_ratio);
         else
-            render_picture(painter, surface_.picture(), target, style, shown_layers_);
+            render_picture(painter, surface_.picture(), target, style, shown_layers_, plan_ratio);
     }
     cache_valid_ = true;
     cached_ = now;
@@ -202,7 +208,7 @@ void PlotWidget::paintEvent(QPaintEvent* event) {
     if (!changed.isEmpty()) update(changed - event->region());
     if (cache_.isNull()) return;
     QPainter painter(this);
-    const qreal dpr = cache_.devicePixelRatio();
+    const qreal dpr = cache_ratio_;
     for (const QRect& r : event->region())
         painter.drawImage(QRectF(r), cache_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
 }
@@ -237,7 +243,7 @@ void PlotWidget::save_picture() {
 
 void PlotWidget::copy_picture() const {
     QApplication::clipboard()->setImage(
-        render_picture_image(handout_picture(), size(), devicePixelRatioF(), render_style()));
+        render_bounded_image(handout_picture(), size(), devicePixelRatioF(), render_style()));
 }
 
 }  // namespace diathlasi

@@ -55,6 +55,9 @@ public:
     bool presentation() const { return presentation_; }
     // The colours, font and mark sizes the plot is painted with.
     RenderStyle render_style() const;
+    // The bytes of the image the plot is painted from, bounded whatever the
+    // window's size.
+    qsizetype image_bytes() const { return cache_.sizeInBytes(); }
 
     // What the plot shows: the picture without its hidden layers, and during
     // a replay only the current frame.
@@ -150,6 +153,7 @@ private:
     std::optional<int> replay_limit_;
     bool presentation_ = false;
     QImage cache_;
+    qreal cache_ratio_ = 1;  // its pixels to a logical pixel, bounded
     bool cache_valid_ = false;
     Shown cached_;
     std::size_t cached_ops_ = 0;  // operations of the picture already on the image

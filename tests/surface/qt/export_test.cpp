@@ -212,3 +212,115 @@ TEST_F(ExportTest, AnUnknownTypeIsRefusedWithTheAllowedOnes) {
 
 }  // namespace
 }  // namespace diathlasi
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "model/lesson_overlays.h"
+#include "surface/qt/svg_writer.h"
+
+namespace diathlasi {
+namespace {
+
+// How far an SVG file, drawn by an independent renderer, is from the
+// painter's own image of the same picture: the share of pixels that differ
+// by more than an eighth of the range in any channel once both are taken
+// down to a quarter of their size. A renderer that smooths every edge puts
+// a line's ink half a pixel further; a missing or misplaced mark still
+// shows.
+double share_unlike(const QByteArray& svg, const QImage& painted) {
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
+    QImage drawn(painted.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+    }
+    const QSize quarter = painted.size() / 4;
+    const QImage a =
+        painted.convertToFormat(QImage::Format_RGB32).scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b = drawn.scaled(quarter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 unlike = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 32 || std::abs(qGreen(p) - qGreen(q)) > 32 ||
+                std::abs(qBlue(p) - qBlue(q)) > 32)
+                ++unlike;
+        }
+    return static_cast<double>(unlike) / (static_cast<double>(a.width()) * a.height());
+}
+
+// SVG is written element by element as the picture is drawn, by the same
+// rules as the painter: rasterised, it shows what the PNG shows, in plain
+// and in presentation looks, with the overlays, a long corner label erased
+// and dashed lines, at two sizes.
+TEST(SvgWriter, ShowsWhatThePainterPaints) {
+    PlotSurface surface;
+    HeadlessLesson lesson;
+    lesson.settings = Settings{-8, 30};
+    lesson.angles = {"1e300", "35", "-50", "70"};
+    std::ostringstream notices;
+    const HeadlessOutcome outcome = run_headless_lesson(lesson, surface, notices);
+    RenderStyle presentation = default_render_style();
+    presentation.marks = MarkScale::presentation();
+    for (const QSize size : {QSize(640, 480), QSize(300, 700)}) {
+        LessonOverlays on;
+        on.layer_thickness = 20;
+        on.exact_fronts = true;
+        const Picture previous = previous_picture(surface.picture());
+        const OverlayPictures overlays = draw_lesson_overlays(on, outcome.state, surface.picture(), size.width(),
+                                                              size.height(), &previous, "t");
+        const Picture picture = compose_picture(surface.picture(), overlays.under, overlays.over);
+        ASSERT_TRUE(layers_in(picture).contains(Layer::ExactFronts));
+        for (const RenderStyle& style : {default_render_style(), presentation}) {
+            QBuffer svg;
+            svg.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(write_picture_svg(picture, QRectF(QPointF(0, 0), QSizeF(size)), style, "t", svg));
+            const double unlike = share_unlike(svg.data(), render_picture_image(picture, size, 1.0, style));
+            EXPECT_LT(unlike, 0.02) << size.width() << "x" << size.height() << ", lines x" << style.marks.line_width;
+        }
+    }
+}
+
+// A picture of many operations is written without holding the document:
+// what the device receives grows while the picture is drawn, and the writer
+// keeps nothing of it.
+TEST(SvgWriter, WritesAsItDraws) {
+    class Counting : public QIODevice {
+    public:
+        Counting() { open(QIODevice::WriteOnly); }
+        qint64 written = 0, largest = 0;
+        int writes = 0;
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char*, qint64 size) override {
+            written += size;
+            largest = std::max(largest, size);
+            ++writes;
+            return size;
+        }
+    } out;
+    Picture picture;
+    picture.set_scale(Scale{0, 0, 1000, 1000});
+    for (int k = 0; k < 100000; ++k) {
+        DrawOp op;
+        op.kind = OpKind::Line;
+        op.x1 = static_cast<float>(k % 1000);
+        op.y1 = 0;
+        op.x2 = 1000 - op.x1;
+        op.y2 = 1000;
+        op.style = static_cast<LineStyle>(k % 3);
+        picture.add(op);
+    }
+    ASSERT_TRUE(write_picture_svg(picture, QRectF(0, 0, 500, 500), default_render_style(), "t", out));
+    EXPECT_GT(out.written, 100000 * 40);
+    EXPECT_GT(out.writes, 1000);
+    EXPECT_LT(out.largest, 1 << 20);
+}
+
+}  // namespace
+}  // namespace diathlasi

@@ -3,7 +3,9 @@
 // render_picture draws for the picture, less its hidden layers.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QPalette>
@@ -172,6 +174,52 @@ TEST_F(PlotCacheTest, WhatIsDrawnWhileALayerIsHiddenFollowsTheLayersShown) {
     settings.zoom = 26;
     model.redraw_plot(settings);
     EXPECT_EQ(shown(), rendered(LayerSet::all().without(Layer::Fronts)));
+}
+
+// However large the window is made, the image the plot is painted from and
+// the picture it copies stay within a bound; below it the plot keeps its
+// full ratio.
+TEST_F(PlotCacheTest, TheImageAndTheCopyStayBoundedAtAHugeSize) {
+    model.run_simulation(settings);
+    new_ray("30");
+    ASSERT_EQ(plot->image_bytes(), 0);  // nothing painted yet
+    ASSERT_EQ(shown(), rendered());
+    EXPECT_EQ(plot->image_bytes(), qsizetype{420} * 300 * 4);
+
+    plot->resize(32767, 32767);
+    // A strip down the left edge painted, as a window shows a part of
+    // itself: it is painted from the whole image, which is made for it.
+    QImage strip(300, 32767, QImage::Format_RGB32);
+    strip.fill(Qt::magenta);
+    plot->render(&strip, QPoint(), QRegion(0, 0, 300, 32767));
+    EXPECT_GT(plot->image_bytes(), 0);
+    EXPECT_LE(plot->image_bytes(), kMaxWindowImagePixels * 4);
+    // The strip shows the picture: the white above the surface and the
+    // medium's colour below it, nothing left unpainted.
+    EXPECT_EQ(strip.pixel(0, 0), qRgb(255, 255, 255));
+    int medium = 0, unpainted = 0;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x) {
+            if (strip.pixel(x, y) == qRgb(140, 195, 120)) ++medium;
+            if (strip.pixel(x, y) == qRgb(255, 0, 255)) ++unpainted;
+        }
+    EXPECT_GT(medium, 1000);
+    EXPECT_EQ(unpainted, 0);
+
+    // Ctrl+C at that size.
+    QAction* copy = nullptr;
+    for (QAction* action : plot->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Copy)) copy = action;
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_FALSE(copied.isNull());
+    EXPECT_LE(copied.sizeInBytes(), kMaxWindowImagePixels * 4);
+
+    // Back to a usual size: the full ratio again.
+    plot->resize(420, 300);
+    EXPECT_EQ(shown(), rendered());
+    EXPECT_EQ(plot->image_bytes(), qsizetype{420} * 300 * 4);
 }
 
 // What the window itself holds for the plot: the offscreen platform hands out
