@@ -749,6 +749,11 @@ layers</translation>
         <translation>t = </translation>
     </message>
     <message>
+        <source>εδώ η ταχύτητα θα ήταν μηδέν ή αρνητική: το μοντέλο δεν ισχύει</source>
+        <extracomment>Written in the shaded region of the plot, at a negative gradient, below the depth where the speed would be 0.</extracomment>
+        <translation>here the speed would be zero or less: the model does not hold</translation>
+    </message>
+    <message>
         <source>Δώσε γωνία</source>
         <extracomment>The prompt for a new launch angle, in degrees.</extracomment>
         <translation>Give an angle</translation>

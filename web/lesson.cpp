@@ -20,6 +20,7 @@ PageTexts PageTexts::english() {
     t.model.strange_ray = "i = ";
     t.model.strange_step = "t = ";
     t.model.angle_prompt = "Give an angle";
+    t.model.no_speed = "here the speed would be zero or less: the model does not hold";
     t.model.rejected_reply_before = "\xE2\x80\x9C";  // “
     t.model.rejected_reply_after =
         "\xE2\x80\x9D is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.";

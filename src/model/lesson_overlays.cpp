@@ -49,7 +49,7 @@ void add_to_previous_picture(const Picture& lesson, std::size_t first, Picture& 
     for (std::size_t n = first; n < lesson.size(); ++n) {
         DrawOp op = lesson.ops()[n];
         const bool front_line = op.layer == Layer::Fronts && op.kind == OpKind::Line;
-        const bool ray = op.layer == Layer::Rays && op.kind != OpKind::Text;
+        const bool ray = (op.layer == Layer::Rays || op.layer == Layer::RayCompletion) && op.kind != OpKind::Text;
         if (!front_line && !ray) continue;
         op.color = faint_color(op.has_color ? op.color : Rgb{0, 0, 0});
         op.has_color = true;

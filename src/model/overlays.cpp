@@ -44,6 +44,8 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
             if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < bottom) continue;
             if (ay > 0) ax = on_surface(ax, bx), ay = 0;
             if (by > 0) bx = on_surface(ax, bx), by = 0;
+            // No front where no ray from the source comes (a falling speed).
+            if (!physics::reached_by_ray(k, xs, ys, ax, ay) || !physics::reached_by_ray(k, xs, ys, bx, by)) continue;
             plot.draw_line(ax, ay, bx, by, kExactFrontColor);
         }
         // The label at the front's lowest point, where the march has none:

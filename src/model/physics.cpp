@@ -120,6 +120,18 @@ std::optional<double> first_arrival(double k, double xs, double ys, double x) {
     return travel_time(k, std::hypot(x - xs, ys), vs, kSurfaceSpeed);
 }
 
+bool reached_by_ray(double k, double xs, double ys, double x, double y) {
+    if (!(k < 0)) return true;
+    const double yc = kSurfaceSpeed / k;
+    if (!(y > yc)) return false;
+    if (x == xs) return true;  // straight up or down
+    // The one circle through both centred where the law reaches zero; the
+    // ray is its upper arc between them, which must stay in the medium.
+    const double xc = (x + xs) / 2 + ((y - yc) * (y - yc) - (ys - yc) * (ys - yc)) / (2 * (x - xs));
+    const double top = yc + std::hypot(xs - xc, ys - yc);
+    return !((xc - xs) * (xc - x) < 0 && top > 0);
+}
+
 double layer_speed(double k, double thickness, double y) {
     const double j = std::floor(-y / thickness);
     return speed(k, -(j + 0.5) * thickness);

@@ -51,6 +51,13 @@ RayFacts ray_facts(double k, double xs, double ys, double angle_degrees);
 // falls with depth).
 std::optional<double> first_arrival(double k, double xs, double ys, double x);
 
+// Whether a ray from the source at (xs, ys) comes to the point (x, y) of the
+// medium (y <= 0): always where the speed grows with depth; where it falls,
+// not below the depth where it reaches zero, nor in the shadow beyond the
+// ray that grazes the surface, where only rays that would have to leave the
+// medium on the way could come.
+bool reached_by_ray(double k, double xs, double ys, double x, double y);
+
 // A ray through horizontal layers of constant speed, `thickness` thick,
 // stacked from the surface down, each with the speed at its middle: straight
 // within a layer, bent at each boundary by Snell's law (cos(angle)/v kept),

@@ -54,6 +54,9 @@ ModelTexts translated_model_texts() {
     t.strange_ray = words(QCoreApplication::translate("diathlasi::WaveModel", "i = "));
     //: The step number in the strange-value notice; t is the step's index.
     t.strange_step = words(QCoreApplication::translate("diathlasi::WaveModel", "t = "));
+    //: Written in the shaded region of the plot, at a negative gradient, below the depth where the speed would be 0.
+    t.no_speed = words(QCoreApplication::translate("diathlasi::WaveModel",
+                                                   "εδώ η ταχύτητα θα ήταν μηδέν ή αρνητική: το μοντέλο δεν ισχύει"));
     //: The prompt for a new launch angle, in degrees.
     t.angle_prompt = words(QCoreApplication::translate("diathlasi::WaveModel", "Δώσε γωνία"));
     //: Before the quoted reply that is not an angle.

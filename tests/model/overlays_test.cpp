@@ -68,6 +68,34 @@ TEST(Overlays, ExactFrontsForAViewKeepTheirChordsWithinAQuarterPixelAndInTheView
     EXPECT_EQ(labels, 28);
 }
 
+// Where the speed falls with depth the rays bend down: beyond the ray that
+// grazes the surface (its circle, centred where the speed is zero, touches
+// the surface) lies a shadow no ray reaches, and below the zero of the speed
+// nothing is. No exact front is drawn there.
+TEST(Overlays, ExactFrontsOnlyWhereARayFromTheSourceComes) {
+    for (const double k : {-0.05, -0.1}) {
+        PlotSurface plot;
+        draw_exact_fronts(plot, k, kXs, kYs, 28, " T = ");
+        const double yc = 14.5 / k;
+        const double graze = std::sqrt(yc * yc - (kYs - yc) * (kYs - yc));  // touching point from the source
+        int segments = 0, near_shadow = 0;
+        for (const DrawOp& op : plot.picture().ops()) {
+            if (op.kind != OpKind::Line) continue;
+            ++segments;
+            for (const auto& [x, y] :
+                 {std::pair<double, double>{op.x1, op.y1}, std::pair<double, double>{op.x2, op.y2}}) {
+                EXPECT_GE(y, yc - 1e-3) << k << ": below the zero of the speed";
+                const double side = std::fabs(x - kXs);
+                const double outside = std::hypot(side - graze, y - yc) - std::fabs(yc);
+                EXPECT_FALSE(side > graze + 1e-3 && outside > 1e-3) << k << ": in the shadow at " << x << ", " << y;
+                if (side > graze && outside > -5) ++near_shadow;
+            }
+        }
+        EXPECT_GT(segments, 100) << k;
+        EXPECT_GT(near_shadow, 0) << k << ": the fronts reach up to the shadow's edge";
+    }
+}
+
 TEST(Overlays, LayersAreShadedByTheirSpeedDownToTheBottom) {
     PlotSurface plot;
     draw_medium_layers(plot, 0.25, 25, -100, 300, -150);

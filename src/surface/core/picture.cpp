@@ -15,6 +15,8 @@ const char* layer_name(Layer layer) {
         case Layer::ExactFronts: return "exact_fronts";
         case Layer::Previous: return "previous";
         case Layer::TravelTimes: return "travel_times";
+        case Layer::RayCompletion: return "ray_completion";
+        case Layer::NoSpeed: return "no_speed";
     }
     return "unknown";
 }
@@ -22,6 +24,7 @@ const char* layer_name(Layer layer) {
 bool is_backdrop(Layer layer) {
     switch (layer) {
         case Layer::Medium:
+        case Layer::NoSpeed:
         case Layer::Axes:
         case Layer::Legend:
         case Layer::MediumLayers:

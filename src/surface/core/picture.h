@@ -28,19 +28,21 @@ enum class OpKind : std::uint8_t {
 // get a layer of their own at the end, so the figures of these four never
 // depend on them.
 enum class Layer : std::uint8_t {
-    Medium,        // the medium below the surface
-    Fronts,        // the source mark, the front points and the front lines
-    Rays,          // the traced rays and their exit lines
-    Labels,        // step labels, the corner label and its box, the launch direction
-    Axes,          // distance and depth scales, drawn over the medium, under the rest
-    Legend,        // the key to the marks and the settings line of a handout
-    MediumLayers,  // the medium shaded as thin layers of constant speed
-    LayeredRays,   // rays traced through those layers by Snell's law
-    ExactFronts,   // the exact wavefronts at the times of the march's steps
-    Previous,      // the fronts and rays of the gradient before, faint
-    TravelTimes,   // the travel-time curve, a picture of its own
+    Medium,         // the medium below the surface
+    Fronts,         // the source mark, the front points and the front lines
+    Rays,           // the traced rays and their exit lines
+    Labels,         // step labels, the corner label and its box, the launch direction
+    Axes,           // distance and depth scales, drawn over the medium, under the rest
+    Legend,         // the key to the marks and the settings line of a handout
+    MediumLayers,   // the medium shaded as thin layers of constant speed
+    LayeredRays,    // rays traced through those layers by Snell's law
+    ExactFronts,    // the exact wavefronts at the times of the march's steps
+    Previous,       // the fronts and rays of the gradient before, faint
+    TravelTimes,    // the travel-time curve, a picture of its own
+    RayCompletion,  // the rest of each ray's path, where the tracer stops short of it
+    NoSpeed,        // the region where the speed law gives no speed, shaded
 };
-inline constexpr int kLayerCount = 11;
+inline constexpr int kLayerCount = 13;
 
 // The name of a layer in the JSON form: "medium", "fronts", "rays", "labels", ...
 const char* layer_name(Layer layer);
