@@ -7,6 +7,9 @@ BENCH_BUILD ?= build-bench
 WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+# ON in the CI builds (.ci/run): the project's warnings stop the build.
+WERROR     ?= OFF
+WEB_CMAKE_ARGS = -DDIATHLASI_WERROR=$(WERROR)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 CLANG_FORMAT ?= clang-format
@@ -19,7 +22,7 @@ deps:
 	@sh scripts/install-deps.sh
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -G Ninja -DDIATHLASI_WERROR=$(WERROR) $(CMAKE_ARGS)
 
 configure: $(BUILD)/build.ninja
 
@@ -35,31 +38,19 @@ test: build web
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The lesson in a browser: one HTML file with the core compiled to WebAssembly
-# inside it. The core's sources are compiled as they are, with the same
-# floating-point rules as the desktop. Debian's emscripten finds its
-# JavaScript tools (acorn) under /usr/share/nodejs.
-WEB_CORE = $(wildcard src/model/*.cpp src/surface/core/*.cpp) web/lesson.cpp web/bindings.cpp
-WEB_CORE_DEPS = $(WEB_CORE) $(wildcard src/model/*.h src/surface/core/*.h) web/lesson.h
-WEB_FLAGS = -std=c++20 -O2 -ffp-contract=off -Wall -Wextra -Isrc -I. \
-	-sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=Diathlasi -sENVIRONMENT=web \
-	-sALLOW_MEMORY_GROWTH=1 -sEXPORTED_RUNTIME_METHODS=cwrap,UTF8ToString -sFILESYSTEM=0
-
-web: $(WEB_BUILD)/diathlasi.html
-
-$(WEB_BUILD)/diathlasi.js: $(WEB_CORE_DEPS) | deps
-	@mkdir -p $(WEB_BUILD)
-	NODE_PATH=/usr/share/nodejs em++ $(WEB_FLAGS) $(WEB_CORE) -o $@
-
-$(WEB_BUILD)/diathlasi.html: $(WEB_BUILD)/diathlasi.js web/index.html web/style.css web/app.js web/inline.py
-	python3 web/inline.py web/index.html web/style.css $(WEB_BUILD)/diathlasi.js web/app.js $@
-	@echo "$@: $$(wc -c < $@) bytes"
+# inside it, built by CMake with Debian's emscripten (the preset "web" in
+# CMakePresets.json, configured once in $(WEB_BUILD)).
+web: | deps
+	@test -f $(WEB_BUILD)/build.ninja || cmake --preset web -B $(WEB_BUILD) $(WEB_CMAKE_ARGS)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "$(WEB_BUILD)/diathlasi.html: $$(wc -c < $(WEB_BUILD)/diathlasi.html) bytes"
 
 # The same tests, built and run under AddressSanitizer and UndefinedBehaviorSanitizer.
 # tests/lsan.supp passes over the one buffer the D-Bus library never frees
 # (Qt opens D-Bus on a desktop); any other leak fails.
 LSAN_SUPPRESSIONS = $(CURDIR)/tests/lsan.supp
 test-sanitize: deps
-	@test -f $(SAN_BUILD)/build.ninja || cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIATHLASI_SANITIZE=ON
+	@test -f $(SAN_BUILD)/build.ninja || cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDIATHLASI_SANITIZE=ON -DDIATHLASI_WERROR=$(WERROR)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS) \
 		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
@@ -81,14 +72,20 @@ bench: deps
 	$(MAKE) web
 	node bench/page_bench.mjs $(WEB_BUILD)/diathlasi.html
 
-# Every C++ file under src/, tests/ and bench/, in the style of .clang-format.
-FORMAT_FILES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+# Every C++ file under src/, tests/, bench/ and web/, in the style of
+# .clang-format; the page's JavaScript through ESLint (web/.eslintrc.json).
+FORMAT_FILES = $(shell find src tests bench web -path web/tests/node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+ESLINT ?= eslint
+# Debian's ESLint finds its modules under /usr/share/nodejs; its default
+# report needs a module it does not bring, the one-line report does not.
+LINT_JS = NODE_PATH=/usr/share/nodejs $(ESLINT) --format unix --ext .js,.mjs web/app web/tests
 
 format: deps
 	$(CLANG_FORMAT) -i $(FORMAT_FILES)
 
 format-check: deps
 	$(CLANG_FORMAT) --dry-run --Werror $(FORMAT_FILES)
+	$(LINT_JS)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD)

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench_report.h"
+#include "model/limits.h"
 #include "model/wave_model.h"
 #include "surface/qt/plot_widget.h"
 #include "ui/main_window.h"
@@ -200,7 +201,8 @@ void gradient_changes_memory(benchmark::State& state) {
 }
 
 void new_angles_memory(benchmark::State& state) {
-    const int angles = 1000;
+    // As many as a lesson takes, with the one given first below.
+    const int angles = static_cast<int>(kMaxNewRays) - 1;
     for (auto _ : state) {
         lesson->change_gradient();
         lesson->repainted();

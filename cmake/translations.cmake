@@ -8,10 +8,13 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 # Where translated texts live. The model's words are given to it by
-# src/ui/translated_texts.cpp, so the model itself is not read.
+# src/ui/translated_texts.cpp, so the model itself is not read. The page's
+# words are named in web/texts.js, from which web/texts.py makes the page's
+# texts in every language.
 file(GLOB DIATHLASI_TRANSLATED_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/ui/*.cpp ${PROJECT_SOURCE_DIR}/src/ui/*.h
   ${PROJECT_SOURCE_DIR}/src/surface/qt/*.cpp ${PROJECT_SOURCE_DIR}/src/surface/qt/*.h)
+list(APPEND DIATHLASI_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/web/texts.js)
 
 qt_add_translations(diathlasi_qt
   TS_FILES ${PROJECT_SOURCE_DIR}/translations/diathlasi_en.ts

@@ -15,6 +15,7 @@ qt6-svg-dev
 qt6-l10n-tools
 qt6-tools-dev
 qt6-qpa-plugins
+libxcb1-dev
 libgl-dev
 libgtest-dev
 libgmock-dev
@@ -24,6 +25,7 @@ fonts-dejavu-core
 desktop-file-utils
 appstream
 clang-format
+eslint
 groff-base
 dpkg-dev
 lintian

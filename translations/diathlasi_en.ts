@@ -217,6 +217,10 @@ N (-10 to 30), as after a change of the coefficient</translation>
         <source>άγνωστος τύπος αρχείου «%1» για την --travel-times: επιτρέπονται .csv, %2</source>
         <translation>unknown file type “%1” for --travel-times: .csv, %2 are allowed</translation>
     </message>
+    <message>
+        <source>η --export και η --travel-times γράφουν στο ίδιο αρχείο «%1»: δώστε δύο διαφορετικά ονόματα</source>
+        <translation>--export and --travel-times would write the same file “%1”: give two different names</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::DisplayCheck</name>
@@ -482,6 +486,134 @@ N (-10 to 30), as after a change of the coefficient</translation>
     </message>
 </context>
 <context>
+    <name>diathlasi::Page</name>
+    <message>
+        <source>Στρώματα του μέσου, η πηγή κυμάτων και η αρχική διεύθυνση της ακτίνας</source>
+        <translation>Layers of the medium, the wave source and the starting direction of the ray</translation>
+    </message>
+    <message>
+        <source>ΔΙΑΘΛΑΣΗ ΣΕ ΜΕΤΑΒΛΗΤΟ ΜΕΣΟ</source>
+        <translation>REFRACTION IN A VARIABLE MEDIUM</translation>
+    </message>
+    <message>
+        <source>Ή σύρε πάνω στο σχέδιο προς τη διεύθυνση που θέλεις: η ακτίνα ξεκινά από την πηγή προς εκεί.</source>
+        <translation>Or drag on the plot towards the direction you want: the ray leaves the source that way.</translation>
+    </message>
+    <message>
+        <source>Τι άλλο δείχνει το σχέδιο</source>
+        <translation>What else the plot shows</translation>
+    </message>
+    <message>
+        <source>κλίμακες απόστασης και βάθους</source>
+        <translation>distance and depth scales</translation>
+    </message>
+    <message>
+        <source>ακριβή μέτωπα κύματος</source>
+        <translation>exact wavefronts</translation>
+    </message>
+    <message>
+        <source>λεπτά στρώματα και οι ακτίνες μέσα από αυτά</source>
+        <translation>thin layers, and the rays through them</translation>
+    </message>
+    <message>
+        <source>πάχος στρωμάτων %1</source>
+        <translation>layer thickness %1</translation>
+    </message>
+    <message>
+        <source>Από λίγα στρώματα σε όλο το ύψος του σχεδίου (αριστερά) ως στρώματα πάχους ενός pixel (δεξιά).</source>
+        <translation>From a few layers over the whole height of the plot (left) to layers one pixel thick (right).</translation>
+    </message>
+    <message>
+        <source>σύγκριση με τον προηγούμενο συντελεστή (αχνά)</source>
+        <translation>comparison with the previous coefficient (faint)</translation>
+    </message>
+    <message>
+        <source>Σταμάτησε την κίνηση</source>
+        <translation>Stop the animation</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση εικόνας (PNG)</source>
+        <translation>Save picture (PNG)</translation>
+    </message>
+    <message>
+        <source>Σύνδεσμος γι’ αυτή την εικόνα</source>
+        <translation>Link to this picture</translation>
+    </message>
+    <message>
+        <source>Αντιγραφή</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Ο σύνδεσμος αντιγράφηκε.</source>
+        <translation>The link has been copied.</translation>
+    </message>
+    <message>
+        <source>Η αντιγραφή δεν έγινε· επίλεξε τον σύνδεσμο και αντίγραψέ τον.</source>
+        <translation>Copying failed; select the link and copy it.</translation>
+    </message>
+    <message>
+        <source>Σχέδιο: μέτωπα κύματος και ακτίνες από την πηγή· συντελεστής %1, κλίμακα Χ %2, ακτίνες με γωνίες %3</source>
+        <translation>Plot: wavefronts and rays from the source; coefficient %1, scale × %2, rays at angles %3</translation>
+    </message>
+    <message>
+        <source>Υπόμνημα του σχεδίου: πηγή, σημεία και γραμμές των μετώπων, ακτίνες, αρχική διεύθυνση, επιφάνεια</source>
+        <translation>Key to the plot: source, points and lines of the fronts, rays, starting direction, surface</translation>
+    </message>
+    <message>
+        <source>Δρομοχρονική καμπύλη: ο χρόνος άφιξης του κύματος σε κάθε σημείο της επιφάνειας</source>
+        <translation>Travel-time curve: when the wave reaches each point of the surface</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <extracomment>A figure a ray does not have.</extracomment>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>The link to the page in the other language, written in that language.</extracomment>
+        <translation>Ελληνικά</translation>
+    </message>
+    <message>
+        <source>Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι ακέραιος από %3 έως %4.</source>
+        <translation>The value “%1” of %2 in the address was ignored: it must be a whole number from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι αριθμός από %3 έως %4.</source>
+        <translation>The value “%1” of %2 in the address was ignored: it must be a number from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>diathlasi.png</source>
+        <extracomment>The name offered for the saved picture.</extracomment>
+        <translation>refraction.png</translation>
+    </message>
+    <message>
+        <source>Από τη διεύθυνση αγνοήθηκαν: %1.</source>
+        <translation>Ignored in the address: %1.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A value from the address, in quotation marks.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Η διεύθυνση δίνει %1 γωνίες· το σχέδιο δείχνει τις πρώτες %2.</source>
+        <translation>The address gives %1 angles; the plot shows the first %2.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <extracomment>What separates the thousands in a number.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Η σελίδα δεν μπόρεσε να ξεκινήσει.</source>
+        <translation>The page could not start.</translation>
+    </message>
+    <message>
+        <source>Ξαναφόρτωσέ τη</source>
+        <translation>Reload it</translation>
+    </message>
+</context>
+<context>
     <name>diathlasi::PictureExport</name>
     <message>
         <source>Η εικόνα δεν αποθηκεύτηκε στο «%1»: %2</source>
@@ -537,6 +669,10 @@ N (-10 to 30), as after a change of the coefficient</translation>
     <message>
         <source>Παχύτερες γραμμές, μεγαλύτερα σημεία και γράμματα, για προβολή στην τάξη</source>
         <translation>Thicker lines, larger marks and letters, for a projector in class</translation>
+    </message>
+    <message>
+        <source>Η επιλογή της λειτουργίας παρουσίασης δεν αποθηκεύτηκε για την επόμενη φορά: το αρχείο ρυθμίσεων «%1» δεν μπορεί να χρησιμοποιηθεί αυτή τη στιγμή.</source>
+        <translation>Presentation mode was not saved for next time: the settings file “%1” cannot be used at the moment.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +903,11 @@ layers</translation>
         <source>» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.</source>
         <extracomment>After the quoted reply that is not an angle.</extracomment>
         <translation>” is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.</translation>
+    </message>
+    <message>
+        <source>Το μάθημα έχει ήδη %1 νέες ακτίνες, όσες χωράει. Άλλαξε τον συντελεστή ταχύτητας για να ξεκινήσει από την αρχή.</source>
+        <extracomment>A new ray asked for when the lesson already has as many as it takes; %1 is that number.</extracomment>
+        <translation>The lesson already has %1 new rays, as many as it takes. Change the speed coefficient to start it afresh.</translation>
     </message>
 </context>
 </TS>

@@ -11,18 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "model/lesson.h"
+#include "model/limits.h"
 #include "surface/core/format.h"
 #include "surface/core/picture_json.h"
 #include "surface/core/replay.h"
 #include "surface/core/view_mapping.h"
-#include "web/lesson.h"
 
 using namespace diathlasi;
 
 namespace {
 
-web::Lesson& lesson() {
-    static web::Lesson l;
+Lesson& lesson() {
+    static Lesson l;
     return l;
 }
 
@@ -39,12 +40,11 @@ Picture& slot(int n) { return pictures[n >= 0 && n < kSlots ? n : 0]; }
 
 // The page's switches: the bits 1 scales, 2 exact fronts, 4 the faint
 // picture; a thickness above 0 shows the thin layers and the rays through them.
-web::PageOverlays overlays_of(int switches, double thickness) {
-    web::PageOverlays on;
-    on.axes = (switches & 1) != 0;
-    on.lesson.exact_fronts = (switches & 2) != 0;
-    on.lesson.previous = (switches & 4) != 0;
-    if (thickness > 0) on.lesson.layer_thickness = thickness;
+LessonOverlays overlays_of(int switches, double thickness) {
+    LessonOverlays on;
+    on.exact_fronts = (switches & 2) != 0;
+    on.previous = (switches & 4) != 0;
+    if (thickness > 0) on.layer_thickness = thickness;
     return on;
 }
 
@@ -57,7 +57,7 @@ std::optional<double> layers_of(double thickness) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void lesson_set_language(int english) {
-    lesson().set_texts(english ? web::PageTexts::english() : web::PageTexts::greek());
+    lesson().set_texts(english ? LessonTexts::english() : LessonTexts::greek());
 }
 
 EMSCRIPTEN_KEEPALIVE void lesson_start(int gradient, int zoom) {
@@ -79,17 +79,17 @@ EMSCRIPTEN_KEEPALIVE void lesson_keep_previous() { lesson().keep_as_previous(); 
 // The faint picture of the same lesson run at another gradient first: the
 // steps each ended by U+001F, "a" and a reply or "z" and a zoom.
 EMSCRIPTEN_KEEPALIVE void lesson_previous_run(int gradient, int zoom, const char* steps) {
-    std::vector<web::Step> list;
+    std::vector<LessonStep> list;
     std::string all = steps;
     for (std::size_t from = 0, end; (end = all.find('\x1f', from)) != std::string::npos; from = end + 1) {
         const std::string step = all.substr(from, end - from);
         if (step.empty()) continue;
-        web::Step s;
+        LessonStep s;
         if (step[0] == 'a') {
             s.reply = step.substr(1);
         } else if (step[0] == 'z') {
             const int zoom = std::atoi(step.c_str() + 1);
-            if (zoom < 1 || zoom > 100) continue;
+            if (zoom < kZoomSettingMin || zoom > kZoomSettingMax) continue;
             s.zoom = static_cast<std::int16_t>(zoom);
         } else {
             continue;
@@ -117,7 +117,8 @@ EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern)
 }
 
 EMSCRIPTEN_KEEPALIVE void compose_view(int switches, double thickness, double width, double height) {
-    slot(0) = lesson().view_picture(overlays_of(switches, thickness), width, height);
+    lesson().set_overlays(overlays_of(switches, thickness));
+    slot(0) = lesson().view_picture((switches & 1) != 0, width, height);
 }
 
 // The thin layers' slider: its thickness at a position for a view of
@@ -221,7 +222,14 @@ EMSCRIPTEN_KEEPALIVE const char* ray_facts_json(double thickness) {
 // The plot's picture with the facts of its rays, as the desktop's JSON
 // export writes them.
 EMSCRIPTEN_KEEPALIVE const char* picture_json_with_facts(double thickness) {
-    text = lesson().json_with_facts(slot(0), layers_of(thickness));
+    text = picture_to_json(slot(0), lesson().ray_facts_member(layers_of(thickness)));
+    return text.c_str();
+}
+
+// What a lesson accepts (the gradient and zoom settings, the new rays, the
+// layers' thickness), as one JSON object.
+EMSCRIPTEN_KEEPALIVE const char* lesson_limits_json() {
+    text = limits_json();
     return text.c_str();
 }
 

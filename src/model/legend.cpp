@@ -42,8 +42,21 @@ const std::string& legend_row_text(const LegendTexts& t, Layer overlay) {
         case Layer::MediumLayers: return t.medium_layers;
         case Layer::LayeredRays: return t.layered_ray;
         case Layer::ExactFronts: return t.exact_front;
-        default: return t.previous;
+        case Layer::Previous: return t.previous;
+        // No row of their own: the lesson's marks have the key's first
+        // rows, and the rest explain themselves.
+        case Layer::Medium:
+        case Layer::Fronts:
+        case Layer::Rays:
+        case Layer::Labels:
+        case Layer::Axes:
+        case Layer::Legend:
+        case Layer::TravelTimes:
+        case Layer::RayCompletion:
+        case Layer::NoSpeed: break;
     }
+    static const std::string none;
+    return none;
 }
 
 std::vector<std::string> legend_row_texts(const LegendTexts& texts, LayerSet overlays) {
@@ -54,8 +67,8 @@ std::vector<std::string> legend_row_texts(const LegendTexts& texts, LayerSet ove
 
 std::vector<Layer> legend_overlay_rows(LayerSet layers) {
     std::vector<Layer> rows;
-    for (const Layer layer : {Layer::MediumLayers, Layer::LayeredRays, Layer::ExactFronts, Layer::Previous})
-        if (layers.contains(layer)) rows.push_back(layer);
+    for (const LayerInfo& row : kLayers)
+        if (row.key_row && layers.contains(row.layer)) rows.push_back(row.layer);
     return rows;
 }
 
@@ -170,12 +183,22 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
                 plot.draw_line(X(s0 + 20), Y(m + 6), X(s1), Y(m + 7), kLayeredRayColor);
                 break;
             case Layer::ExactFronts: plot.draw_line(X(s0), Y(m + 4), X(s1), Y(m - 4), kExactFrontColor); break;
-            default:
+            case Layer::Previous:
                 // Faint lines read as they do on the plot: over the medium.
                 plot.fill_box(X(s0), Y(m - 7), X(s1), Y(m + 7), kMediumColor);
                 plot.draw_line(X(s0), Y(m + 4), X(s1), Y(m - 4), faint_color(Rgb{0, 0, 0}));
                 plot.draw_line(X(s0), Y(m - 4), X(s1), Y(m + 4), faint_color(kPlusHalfColor));
                 break;
+            // Layers with no row of their own (not key_row in kLayers).
+            case Layer::Medium:
+            case Layer::Fronts:
+            case Layer::Rays:
+            case Layer::Labels:
+            case Layer::Axes:
+            case Layer::Legend:
+            case Layer::TravelTimes:
+            case Layer::RayCompletion:
+            case Layer::NoSpeed: break;
         }
     }
 

@@ -27,10 +27,6 @@ struct LessonOverlays {
     friend bool operator==(const LessonOverlays&, const LessonOverlays&) = default;
 };
 
-// The layer thicknesses a control offers, in plot units: from a handful of
-// layers across the usual view to thinner than a pixel makes any difference.
-inline constexpr double kThickestLayer = 50;
-
 // The thickness slider: positions 0..kThicknessSteps from a handful of
 // layers across the view (kCoarsestLayers) to layers a pixel thick, evenly in
 // the logarithm. `view_units` is the height the plot shows in plot units,

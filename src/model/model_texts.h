@@ -27,6 +27,10 @@ struct ModelTexts {
     std::string rejected_reply_before = "Το «";
     std::string rejected_reply_after =
         "» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.";
+    // A ray asked for beyond the most a lesson takes; %1 is that number.
+    std::string ray_limit =
+        "Το μάθημα έχει ήδη %1 νέες ακτίνες, όσες χωράει. Άλλαξε τον συντελεστή ταχύτητας για να ξεκινήσει από "
+        "την αρχή.";
 };
 
 }  // namespace diathlasi

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/limits.h"
 #include "surface/core/plot_surface.h"
 
 namespace diathlasi {
@@ -40,8 +41,6 @@ void draw_medium_layers(PlotSurface& plot, double k, double thickness, double le
 void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const std::vector<double>& angles_degrees,
                        double thickness, double reach, double depth, double min_step = 0);
 
-// Layers thinner than this add nothing a screen can show.
-inline constexpr double kThinnestLayer = 0.01;
 // More layers than this are drawn as this many: each would be thinner than a pixel.
 inline constexpr int kMostLayersDrawn = 4000;
 

@@ -5,13 +5,9 @@
 
 #include <cstdint>
 
-namespace diathlasi {
+#include "model/limits.h"
 
-// The ranges of the two scroll bars.
-inline constexpr std::int16_t kGradientSettingMin = -10;  // at the bar's top
-inline constexpr std::int16_t kGradientSettingMax = 30;
-inline constexpr std::int16_t kZoomSettingMin = 1;
-inline constexpr std::int16_t kZoomSettingMax = 100;
+namespace diathlasi {
 
 struct Settings {
     // The gradient k times 100. Kept as the 16-bit integer the scroll bar

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
+#include <utility>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -138,85 +140,7 @@ int occurrences(const QStringList& found, const QString& name) {
     return static_cast<int>(std::count(found.begin(), found.end(), name));
 }
 
-// Appends one code point (or a stray byte) of `s` from `k` on as it is to be
-// shown, and returns how many characters that takes on the line.
-std::size_t show_next(std::string_view s, std::size_t& k, std::string& out) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char b = byte(k);
-    const auto escape_byte = [&](unsigned char c) {
-        out += "\\x";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
-        ++k;
-        return std::size_t{4};
-    };
-    if (b < 0x80) {
-        switch (b) {
-            case '\n':
-                out += "\\n";
-                ++k;
-                return 2;
-            case '\r':
-                out += "\\r";
-                ++k;
-                return 2;
-            case '\t':
-                out += "\\t";
-                ++k;
-                return 2;
-            default: break;
-        }
-        if (b < 0x20 || b == 0x7F) return escape_byte(b);
-        out += static_cast<char>(b);
-        ++k;
-        return 1;
-    }
-    // A well-formed UTF-8 sequence: its length from the lead byte, every
-    // following byte 10xxxxxx, and no overlong or surrogate forms.
-    const std::size_t length = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? (b <= 0xEF ? 3 : 0) : b >= 0xC2 ? 2 : 0;
-    if (length == 0 || k + length > s.size()) return escape_byte(b);
-    std::uint32_t cp = b & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(k + i) & 0xC0) != 0x80) return escape_byte(b);
-        cp = (cp << 6) | (byte(k + i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return escape_byte(b);
-    // C1 controls, the Unicode line and paragraph separators and the marks
-    // that reorder text on the line: each would make the message lie.
-    const bool hidden = (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 || (cp >= 0x202A && cp <= 0x202E) ||
-                        (cp >= 0x2066 && cp <= 0x2069);
-    if (hidden) {
-        out += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(cp >> shift) & 0xF];
-        k += length;
-        return 6;
-    }
-    out.append(s.substr(k, length));
-    k += length;
-    return 1;
-}
-
 }  // namespace
-
-std::string one_line_value(std::string_view value) {
-    std::string out;
-    std::size_t shown = 0;
-    for (std::size_t k = 0; k < value.size();) {
-        std::string piece;
-        std::size_t next = k;
-        const std::size_t width = show_next(value, next, piece);
-        if (shown + width > kQuotedValueCharacters) {
-            out += "…";
-            break;
-        }
-        out += piece;
-        shown += width;
-        k = next;
-    }
-    return out;
-}
 
 std::optional<int> whole_number_in(std::string_view text, int low, int high) {
     int v = 0;
@@ -253,16 +177,59 @@ std::string allowed_export_extensions() {
 
 namespace {
 
-// The bytes a value was typed as. The parser reads UTF-8, and a file name
-// that is not valid UTF-8 would reach it changed; the export refuses such a
-// name, so it must see the bytes themselves.
-std::optional<std::string> raw_value_of(const std::vector<std::string>& args, const QString& value) {
-    for (const std::string& arg : args) {
-        if (QString::fromStdString(arg) == value) return arg;
-        const auto eq = arg.find('=');
-        if (eq != std::string::npos && QString::fromStdString(arg.substr(eq + 1)) == value) return arg.substr(eq + 1);
+// The values of the options that take one, each with the bytes of its own
+// argument, in the order given. The parser reads the line as UTF-8, where
+// every invalid byte becomes U+FFFD: "\xff.png" and "\xef\xbf\xbd.png" read
+// the same, and only the argument itself tells which file is meant. The line
+// is walked as the parser walks it: "--" ends the options, a value follows
+// "=" or is the next argument, whatever it starts with.
+std::vector<std::pair<QString, std::string>> typed_values(const std::vector<std::string>& args) {
+    std::vector<std::pair<QString, std::string>> values;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
+        if (arg == "--") break;
+        if (arg.size() < 2 || arg.front() != '-') continue;
+        const std::size_t dashes = arg.starts_with("--") ? 2 : 1;
+        const std::size_t eq = arg.find('=');
+        const QString name = q(arg.substr(dashes, eq == std::string::npos ? std::string::npos : eq - dashes));
+        if (eq != std::string::npos)
+            values.emplace_back(name, arg.substr(eq + 1));
+        else if (takes_value(name) && k + 1 < args.size())
+            values.emplace_back(name, args[++k]);
     }
+    return values;
+}
+
+// The typed bytes of the `index`th value of option `name`.
+std::optional<std::string> typed_value(const std::vector<std::pair<QString, std::string>>& values, const QString& name,
+                                       int index = 0) {
+    for (const auto& [n, value] : values)
+        if (n == name && index-- == 0) return value;
     return std::nullopt;
+}
+
+// Where a file name leads as the export writes it: links followed, then
+// the folders made absolute and canonical, so that "a.png", "./a.png",
+// "d/../a.png" and a link to a.png are one file.
+std::filesystem::path written_file(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path path = fs::absolute(fs::path(name), ec);
+    for (int depth = 0; depth < 40; ++depth) {
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) break;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) break;
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    const fs::path canonical = fs::weakly_canonical(path, ec);
+    return (ec ? path : canonical).lexically_normal();
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    // Both there already: one file also under two hard links.
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    return written_file(a) == written_file(b);
 }
 
 }  // namespace
@@ -285,6 +252,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
 
     QStringList line;
     for (const std::string& a : args) line << q(a);
+    const auto typed = typed_values(args);
     const bool parsed = parser.parse(QStringList{QStringLiteral("diathlasi")} + line);
     const QStringList found = parser.optionNames();  // in the order given, "h" for "-h"
 
@@ -340,11 +308,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             if (!into) cl.error = UsageError{UsageError::Kind::NotInRange, option, value, low, high};
         };
         if (name == QLatin1String("gradient")) {
-            ranged(cl.gradient, -10, 30);
+            ranged(cl.gradient, kGradientSettingMin, kGradientSettingMax);
         } else if (name == QLatin1String("zoom")) {
-            ranged(cl.zoom, 1, 100);
+            ranged(cl.zoom, kZoomSettingMin, kZoomSettingMax);
         } else if (name == QLatin1String("rezoom")) {
-            ranged(cl.rezoom, 1, 100);
+            ranged(cl.rezoom, kZoomSettingMin, kZoomSettingMax);
         } else if (name == QLatin1String("angle")) {
             std::string value = parser.values(name).at(angle_index++).toStdString();
             if (!parse_angle_degrees(value)) return fault(UsageError::Kind::NotAnAngle, option, value);
@@ -353,7 +321,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             std::string value = parser.value(name).toStdString();
             if (value.empty()) return fault(UsageError::Kind::NoExportFile, option);
             if (!known_export_extension(value)) return fault(UsageError::Kind::UnknownExportType, option, value);
-            cl.export_file = raw_value_of(args, parser.value(name)).value_or(std::move(value));
+            cl.export_file = typed_value(typed, name).value_or(std::move(value));
         } else if (name == QLatin1String("size")) {
             const std::string value = parser.value(name).toStdString();
             const auto size = picture_size_named(value);
@@ -371,19 +339,22 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         } else if (name == QLatin1String("exact-fronts")) {
             cl.overlays.exact_fronts = true;
         } else if (name == QLatin1String("previous-gradient")) {
-            ranged(cl.previous_gradient, -10, 30);
+            ranged(cl.previous_gradient, kGradientSettingMin, kGradientSettingMax);
             cl.overlays.previous = cl.previous_gradient.has_value();
         } else if (name == QLatin1String("travel-times")) {
             std::string value = parser.value(name).toStdString();
             if (!value.ends_with(".csv") && !value.ends_with(".CSV") && !known_export_extension(value))
                 return fault(UsageError::Kind::UnknownTravelTimesType, option, value);
-            cl.travel_times_file = raw_value_of(args, parser.value(name)).value_or(std::move(value));
+            cl.travel_times_file = typed_value(typed, name).value_or(std::move(value));
         } else if (name == QLatin1String("lang")) {
             const std::string value = parser.value(name).toStdString();
             if (!language_named(value)) return fault(UsageError::Kind::UnknownLanguage, option, value);
         }
         if (cl.error) return cl;
     }
+    // The second would silently replace the first.
+    if (cl.export_file && cl.travel_times_file && same_file(*cl.export_file, *cl.travel_times_file))
+        return fault(UsageError::Kind::SameOutputFile, "--travel-times", *cl.travel_times_file);
     if (!cl.export_file) {
         // The travel-time curve shows the exits of the rays asked for.
         for (const char* option : {"angle", "rezoom", "size", "bare", "layers", "exact-fronts", "previous-gradient"})
@@ -456,6 +427,12 @@ std::string usage_message(const UsageError& e) {
                     "diathlasi::CommandLine",
                     "το πάχος «%1» της --layers πρέπει να είναι αριθμός από %2 έως %3, με τελεία")
                     .arg(value, QString::number(kThinnestLayer), QString::number(kThickestLayer));
+            break;
+        case Kind::SameOutputFile:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "η --export και η --travel-times γράφουν στο ίδιο αρχείο «%1»: δώστε δύο "
+                                            "διαφορετικά ονόματα")
+                    .arg(value);
             break;
         case Kind::UnknownTravelTimesType:
             m = QCoreApplication::translate("diathlasi::CommandLine",

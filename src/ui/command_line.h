@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "model/lesson_overlays.h"
+#include "model/limits.h"
+#include "surface/core/one_line.h"
 
 namespace diathlasi {
 
@@ -39,6 +41,7 @@ struct UsageError {
         OnlyWithExport,          // `option` means something only with --export
         BadLayerThickness,       // `value` of --layers
         UnknownTravelTimesType,  // `value`: a --travel-times name neither .csv nor a picture
+        SameOutputFile,          // `value`: the --travel-times file, the one --export writes too
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -70,14 +73,12 @@ struct CommandLine {
     std::optional<std::string> travel_times_file;
 };
 
-// How many --angle options one line may hold: more than any lesson needs,
-// few enough that a runaway script is stopped before it runs for hours.
-inline constexpr std::size_t kMaxAngles = 1000;
+// How many --angle options one line may hold: as many new rays as a lesson
+// takes in the window too.
+inline constexpr std::size_t kMaxAngles = kMaxNewRays;
 // The longest side of an exported picture, in pixels: large enough for a
 // poster, small enough to fit in memory.
 inline constexpr int kMaxPictureSide = 16384;
-// How much of a value a message quotes.
-inline constexpr std::size_t kQuotedValueCharacters = 60;
 
 // `args` without the program name. Qt's own options (-platform, -style, ...)
 // are let through for Qt.
@@ -95,11 +96,6 @@ std::string command_line_help();
 // The options the program reads itself (not Qt's), as --help names them:
 // "--gradient", "--zoom", ...
 std::vector<std::string> command_line_options();
-
-// A value as a one-line message may quote it: line breaks, tabs and other
-// control characters escaped (\n, \t, \x1b, \u2028), bytes that are not
-// UTF-8 as \xff, and cut to kQuotedValueCharacters characters with "…".
-std::string one_line_value(std::string_view value);
 
 // The validators, one for each kind of value; each gives nothing for a value
 // it refuses. An angle is read by parse_angle_degrees (model/angle_reply.h).

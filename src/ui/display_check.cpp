@@ -1,9 +1,15 @@
 #include "ui/display_check.h"
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
+
+#include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -110,6 +116,62 @@ bool display_available(int argc, const char* const* argv, const EnvLookup& env) 
 
 bool display_available(int argc, const char* const* argv) {
     return display_available(argc, argv, [](const char* name) { return std::getenv(name); });
+}
+
+std::optional<XDisplayChoice> x_display_to_check(int argc, const char* const* argv, const EnvLookup& env) {
+    const auto get = [&](const char* name) -> std::string {
+        const char* v = env(name);
+        return v ? std::string(v) : std::string();
+    };
+    // Qt takes the last -platform argument, then QT_QPA_PLATFORM; a list is
+    // tried in order, "name:options" by name.
+    std::string platforms = get("QT_QPA_PLATFORM");
+    std::string display = get("DISPLAY");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (is_platform_argument(argv[i])) platforms = argv[i + 1];
+        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0) display = argv[i + 1];
+    }
+    XDisplayChoice choice;
+    if (platforms.empty()) {
+        // Qt opens a Wayland session's display first.
+        if (get("XDG_SESSION_TYPE") == "wayland" && !get("WAYLAND_DISPLAY").empty()) return std::nullopt;
+    } else {
+        const std::string first = platforms.substr(0, platforms.find(';'));
+        if (first.substr(0, first.find(':')) != "xcb") return std::nullopt;
+        choice.other_platforms = platforms.find(';') != std::string::npos;
+    }
+    choice.display = display;
+    return choice;
+}
+
+namespace {
+
+// Shared with the thread that connects, which may outlive the wait.
+struct XKnock {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<bool> connected;
+};
+
+}  // namespace
+
+XAnswer x_server_answer(const std::string& display, std::chrono::milliseconds limit) {
+    auto knock = std::make_shared<XKnock>();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    // The X library has no time limit of its own: it connects on a thread
+    // of its own, left behind if the server never answers (the program
+    // ends then).
+    std::thread([knock, display] {
+        xcb_connection_t* c = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
+        const bool connected = xcb_connection_has_error(c) == 0;
+        xcb_disconnect(c);
+        const std::lock_guard<std::mutex> lock(knock->mutex);
+        knock->connected = connected;
+        knock->done.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lock(knock->mutex);
+    if (!knock->done.wait_until(lock, deadline, [&] { return knock->connected.has_value(); })) return XAnswer::Silent;
+    return *knock->connected ? XAnswer::Answers : XAnswer::Refuses;
 }
 
 std::vector<char*> without_platform_argument(int argc, char** argv) {

@@ -4,7 +4,9 @@
 // tell a student nothing; the program says so in one line of its own and
 // ends with kNoDisplayStatus instead.
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,32 @@ using EnvLookup = std::function<const char*(const char*)>;
 // under a PlatformStartGuard.
 bool display_available(int argc, const char* const* argv, const EnvLookup& env);
 bool display_available(int argc, const char* const* argv);
+
+// The X display that the windows would open on, when X11 is the platform Qt
+// takes first: the -display argument, or DISPLAY. Nothing when another
+// platform comes first (-platform, QT_QPA_PLATFORM, a Wayland session).
+struct XDisplayChoice {
+    std::string display;           // as Qt passes it on to the X library; empty for none
+    bool other_platforms = false;  // a platform list names others after X11
+};
+std::optional<XDisplayChoice> x_display_to_check(int argc, const char* const* argv, const EnvLookup& env);
+
+// How an X server met the program's knock.
+enum class XAnswer {
+    Answers,  // a connection made: the windows can open
+    Refuses,  // no connection: nothing listening, refused, not allowed
+    Silent,   // accepted but no sound answer within the limit
+};
+// Connects to `display` as Qt would (the X library, with the user's
+// authority file) and waits for the server's answer at most `limit` of wall
+// time; a server that answers returns at once. A stopped server or one that
+// answers garbage would otherwise keep Qt waiting for ever, before any
+// window and with nothing said.
+XAnswer x_server_answer(const std::string& display, std::chrono::milliseconds limit);
+
+// Long enough for a working server on a busy machine, short enough that a
+// student does not give up: a server answers in milliseconds when it does.
+inline constexpr std::chrono::milliseconds kXAnswerLimit{6000};
 
 // Put around the making of the application object. Qt ends the program with
 // abort() when no platform plugin starts (a display that does not answer, a

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTranslator>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -72,6 +73,17 @@ int open_windows(int argc, char** argv, const diathlasi::CommandLine& cl, std::u
         std::cerr << no_display << '\n';
         return diathlasi::kNoDisplayStatus;
     }
+    // Qt would wait for ever on an X server that accepts and never answers.
+    if (const auto x = diathlasi::x_display_to_check(argc, argv, [](const char* name) { return std::getenv(name); })) {
+        const diathlasi::XAnswer answer = diathlasi::x_server_answer(x->display, diathlasi::kXAnswerLimit);
+        // A refusal leaves Qt the platforms named after X11, if any.
+        if (answer == diathlasi::XAnswer::Silent || (answer == diathlasi::XAnswer::Refuses && !x->other_platforms)) {
+            std::cerr << no_display << '\n';
+            // The thread still waiting on the server is left to the system.
+            std::cerr.flush();
+            std::_Exit(diathlasi::kNoDisplayStatus);
+        }
+    }
     const std::unique_ptr<QApplication> app = start_application(argc, argv, no_display);
     // Before any window is made: every text is looked up as the window is built.
     const std::unique_ptr<QTranslator> installed = diathlasi::install_translation(std::move(translation));
@@ -88,6 +100,11 @@ int open_windows(int argc, char** argv, const diathlasi::CommandLine& cl, std::u
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a limit on the size of files (ulimit -f) the system would end the
+    // program at the first write past it, saying nothing. Ignored, the write
+    // fails with EFBIG instead and is told as any failed write: the old file
+    // stays and one line says why.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Read once; a fault is kept as values and put into words only once the
     // interface's language is installed.
     const diathlasi::CommandLine cl = diathlasi::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "model/lesson_ray_facts.h"
+#include "model/lesson.h"
 #include "surface/core/format.h"
 #include "surface/core/view_mapping.h"
 #include "surface/qt/front_replay.h"
@@ -245,8 +245,8 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     connect(end_button_, &QPushButton::clicked, this, [this] { end_clicked(); });
 
     // The model speaks in the window's language: its labels, notices and prompt.
-    model_.set_texts(translated_model_texts());
-    model_.attach(&plot_->surface(), dialogs ? dialogs : &own_dialogs_);
+    lesson_ = std::make_unique<Lesson>(model_, plot_->surface(), dialogs ? *dialogs : own_dialogs_);
+    lesson_->set_texts(translated_lesson_texts());
     // Every mark explained: scales on the plot, the key beside it.
     show_legend_and_axes(*this, *plot_, model_);
     show_gradient_label();
@@ -263,28 +263,24 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
         },
         [this](double degrees) {
             replay_->stop();
-            model_.launch_ray(settings(), degrees);
+            lesson_->launch(degrees);
         });
     // The exact physics beside the picture: the overlays' controls, the
     // travel-time curve, then the table that grows with every ray. While
     // the thin layers are shown, the facts give the layered exits too.
-    auto* overlays = new OverlayPanel(model_, *plot_, this);
+    auto* overlays = new OverlayPanel(*lesson_, *plot_, this);
     add_to_side_panel(overlays);
-    connect(gradient_bar_, &QScrollBar::sliderPressed, overlays, [overlays] { overlays->set_gradient_dragging(true); });
-    connect(gradient_bar_, &QScrollBar::sliderReleased, overlays,
-            [overlays] { overlays->set_gradient_dragging(false); });
+    connect(gradient_bar_, &QScrollBar::sliderPressed, this, [this] { lesson_->set_gradient_dragging(true); });
+    connect(gradient_bar_, &QScrollBar::sliderReleased, this, [this] { lesson_->set_gradient_dragging(false); });
     add_to_side_panel(overlays->travel_time_plot());
     auto* facts = new RayFactsTable(model_, *plot_);
     add_to_side_panel(facts);
     facts->follow_layers([overlays] { return overlays->overlays().layer_thickness; });
     connect(overlays, &OverlayPanel::overlays_changed, facts, &RayFactsTable::refresh);
-    plot_->set_json_extra([this, overlays] {
-        const std::optional<double> thickness = overlays->overlays().layer_thickness;
-        return ray_facts_json_member(lesson_ray_facts(model_.state()), lesson_layered_exits(model_.state(), thickness));
-    });
+    plot_->set_json_extra([this, overlays] { return lesson_->ray_facts_member(overlays->overlays().layer_thickness); });
 }
 
-MainWindow::~MainWindow() { model_.attach(nullptr, nullptr); }
+MainWindow::~MainWindow() = default;
 
 Settings MainWindow::settings() const {
     return Settings{static_cast<std::int16_t>(gradient_bar_->value()), static_cast<std::int16_t>(zoom_bar_->value())};
@@ -297,6 +293,13 @@ void MainWindow::show_gradient_label() {
 void MainWindow::show_zoom_label() { set_caption(zoom_label_, zoom_label_text(settings()), kZoomLabelDesign); }
 
 void MainWindow::start_simulation() {
+    show_over_screen();
+    // The plot area repaints from its picture, so it keeps its image when
+    // covered; there is nothing to switch on for that.
+    lesson_->start(settings(), false);
+}
+
+void MainWindow::show_over_screen() {
     cover_available_screen(*this);
     const bool was_shown = isVisible();
     show();
@@ -305,9 +308,6 @@ void MainWindow::start_simulation() {
     // The first show may tell the frame's size only now.
     cover_available_screen(*this);
     apply_layout(main_layout(size()));
-    // The plot area repaints from its picture, so it keeps its image when
-    // covered; there is nothing to switch on for that.
-    model_.run_simulation(settings());
 }
 
 void MainWindow::apply_layout(const MainLayout& layout) {
@@ -346,21 +346,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::gradient_changed() {
     replay_->stop();  // a replay shows the old picture; the new one is drawn in full
     show_gradient_label();
-    // A fresh picture: the old one would only lie hidden under the medium,
-    // and the band above the surface would keep the old corner label.
-    plot_->surface().clear();
-    start_simulation();
+    show_over_screen();
+    lesson_->change_gradient(settings());
 }
 
 void MainWindow::zoom_changed() {
     replay_->stop();
     show_zoom_label();
-    model_.redraw_plot(settings());
+    lesson_->rezoom(settings().zoom);
 }
 
 void MainWindow::new_angle_clicked() {
     replay_->stop();
-    model_.ask_launch_angle(settings());
+    lesson_->ask_new_angle();
 }
 
 void MainWindow::end_clicked() {

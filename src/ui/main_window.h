@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/settings.h"
@@ -26,6 +27,7 @@ class QScrollBar;
 namespace diathlasi {
 
 class FrontReplay;
+class Lesson;
 class PlotWidget;
 class PresentationLook;
 
@@ -88,10 +90,14 @@ private:
     void show_gradient_label();
     void show_zoom_label();
     void apply_layout(const MainLayout& layout);
+    // Shows the window over the screen, laid out for its size.
+    void show_over_screen();
 
     WaveModel& model_;
     QtDialogs own_dialogs_;
     bool closed_ = false;
+    // What the bars and buttons do to the lesson; the model draws on the plot.
+    std::unique_ptr<Lesson> lesson_;
 
     PlotWidget* plot_;
     QScrollBar* gradient_bar_;

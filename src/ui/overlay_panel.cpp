@@ -25,8 +25,8 @@ QCheckBox* make_check_box(const QString& text, const char* name, QWidget* parent
 
 }  // namespace
 
-OverlayPanel::OverlayPanel(WaveModel& model, PlotWidget& plot, QWidget* parent)
-    : QWidget(parent), model_(model), plot_(plot) {
+OverlayPanel::OverlayPanel(Lesson& lesson, PlotWidget& plot, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), plot_(plot) {
     setObjectName(QStringLiteral("overlays"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 4, 0, 4);
@@ -120,11 +120,6 @@ void OverlayPanel::set_overlays(const LessonOverlays& on) {
     previous_box_->setChecked(on.previous);
 }
 
-void OverlayPanel::set_gradient_dragging(bool dragging) {
-    dragging_ = dragging;
-    if (!dragging) changed_in_drag_ = false;
-}
-
 bool OverlayPanel::travel_times_shown() const { return travel_times_box_->isChecked(); }
 
 void OverlayPanel::show_thickness() {
@@ -135,92 +130,16 @@ void OverlayPanel::show_thickness() {
             .arg(QString::fromStdString(thickness_text(thickness_at(thickness_slider_->value(), units, pixels)))));
 }
 
-namespace {
-
-void append(const Picture& from, Picture& into) {
-    for (const DrawOp& op : from.ops()) into.add_from(from, op);
-}
-
-}  // namespace
-
 void OverlayPanel::refresh() {
     const Picture& lesson = plot_.surface().picture();
-    const SimulationState& state = model_.state();
+    const SimulationState& state = lesson_.state();
     if (lesson.empty()) return;
 
-    // The gradient has changed since the picture was last seen: what was
-    // seen then is the picture to compare with, until the next change. The
-    // values a drag passes on its way are no change of their own.
-    if (seen_ && state.gradient != snapshot_gradient_) {
-        if (!changed_in_drag_) {
-            previous_ = std::move(snapshot_);
-            has_previous_ = true;
-            ++previous_serial_;
-        }
-        changed_in_drag_ = dragging_;
-        snapshot_ = Picture();
-        seen_ = false;
-    }
-    if (!seen_ || lesson.generation() != snapshot_generation_ || lesson.size() < snapshot_ops_) {
-        snapshot_.clear();
-        snapshot_.set_frame_of(lesson);
-        snapshot_generation_ = lesson.generation();
-        snapshot_ops_ = 0;
-    }
-    add_to_previous_picture(lesson, snapshot_ops_, snapshot_);
-    snapshot_ops_ = lesson.size();
-    snapshot_gradient_ = state.gradient;
-    seen_ = true;
-
     show_thickness();
-    const LessonOverlays on = overlays();
-    const OverlayFrame frame = overlay_frame(state, lesson, plot_.width(), plot_.height());
+    lesson_.set_overlays(overlays());
     bool changed = false;
-    if (on.layer_thickness) {
-        const PartsKey key{state.gradient, state.source_x, state.source_y, *on.layer_thickness, 0, frame};
-        if (layers_from_ != key) {
-            layers_ = medium_layers_picture(state, lesson, frame, *on.layer_thickness);
-            layers_from_ = key;
-            changed = true;
-        }
-        // A new ray adds its polyline; anything else draws them all again.
-        const std::vector<double>& rays = state.rays_degrees;
-        const bool more_rays = rays.size() >= rays_angles_.size() &&
-                               std::equal(rays_angles_.begin(), rays_angles_.end(), rays.begin());
-        if (rays_from_ != key || !more_rays) {
-            rays_.clear();
-            rays_angles_.clear();
-            rays_from_ = key;
-            changed = true;
-        }
-        if (rays_angles_.size() < rays.size()) {
-            add_layered_rays(rays_, state, frame, *on.layer_thickness, rays_angles_.size());
-            rays_angles_ = rays;
-            changed = true;
-        }
-    }
-    if (on.exact_fronts) {
-        const PartsKey key{state.gradient, state.source_x, state.source_y, 0, state.last_front, frame};
-        if (exact_from_ != key) {
-            exact_ = exact_fronts_picture(state, lesson, frame, model_.texts().step_label);
-            exact_from_ = key;
-            changed = true;
-        }
-    }
-    const std::uint64_t previous_shown = on.previous && has_previous_ ? previous_serial_ : 0;
-    if (changed || !shown_ || !(on == shown_on_) || previous_shown != shown_previous_) {
-        Picture under, over;
-        under.set_frame_of(lesson);
-        over.set_frame_of(lesson);
-        if (on.layer_thickness) append(layers_, under);
-        if (previous_shown) append(previous_, under);
-        if (on.exact_fronts) append(exact_, over);
-        if (on.layer_thickness) append(rays_, over);
-        plot_.set_overlays(std::move(under), std::move(over));
-        shown_on_ = on;
-        shown_previous_ = previous_shown;
-        shown_ = true;
-    }
+    const OverlayPictures& shown = lesson_.view_overlays(plot_.width(), plot_.height(), &changed);
+    if (changed) plot_.set_overlays(shown.under, shown.over);
 
     if (!travel_times_box_->isChecked()) return;
     const CurveKey curve{state.gradient,      state.source_x,         state.source_y,

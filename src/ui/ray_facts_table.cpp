@@ -83,6 +83,10 @@ QStringList ray_facts_row(const physics::RayFacts& f, const Scale& view) {
     return row;
 }
 
+QString ray_facts_layered_cell(std::optional<double> exit) {
+    return exit ? number(*exit, "0.0") : RayFactsTable::tr("δεν επιστρέφει");
+}
+
 RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* parent)
     : QWidget(parent), model_(model), plot_(plot) {
     setObjectName(QStringLiteral("ray_facts_panel"));
@@ -158,8 +162,7 @@ void RayFactsTable::refresh() {
         const double degrees = st.rays_degrees[i];
         QStringList cells = ray_facts_row(lesson_ray_fact(st, degrees), now.view);
         if (now.thickness) {
-            const std::optional<double> exit = layered_exit_x(k, st.source_x, st.source_y, degrees, *now.thickness);
-            cells << (exit ? number(*exit, "0.0") : tr("δεν επιστρέφει"));
+            cells << ray_facts_layered_cell(layered_exit_x(k, st.source_x, st.source_y, degrees, *now.thickness));
         }
         add_row(cells);
     }

@@ -35,6 +35,9 @@ QStringList ray_facts_headers(bool layered = false);
 // picture.
 QStringList ray_facts_row(const physics::RayFacts& facts, const Scale& view);
 
+// The cell of the exit through the thin layers, for the column they add.
+QString ray_facts_layered_cell(std::optional<double> exit);
+
 class RayFactsTable : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "ui/travel_time_plot.h"
+
 namespace diathlasi {
 
 namespace {
@@ -64,6 +66,35 @@ ModelTexts translated_model_texts() {
     //: After the quoted reply that is not an angle.
     t.rejected_reply_after = words(QCoreApplication::translate(
         "diathlasi::WaveModel", "» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5."));
+    //: A new ray asked for when the lesson already has as many as it takes; %1 is that number.
+    t.ray_limit = words(QCoreApplication::translate("diathlasi::WaveModel",
+                                                    "Το μάθημα έχει ήδη %1 νέες ακτίνες, όσες χωράει. Άλλαξε τον "
+                                                    "συντελεστή ταχύτητας για να ξεκινήσει από την αρχή."));
+    return t;
+}
+
+SettingsLineTexts translated_settings_line_texts() {
+    SettingsLineTexts t;
+    //: The speed gradient in the settings line of a saved picture.
+    t.gradient = words(QCoreApplication::translate("diathlasi::Handout", "συντελεστής ταχύτητας %1"));
+    //: The zoom factor in the settings line of a saved picture; the Χ stands for "times".
+    t.zoom = words(QCoreApplication::translate("diathlasi::Handout", "κλίμακα Χ %1"));
+    //: After the first launch angles of a long list: how many more rays there are.
+    t.more_angles = words(QCoreApplication::translate("diathlasi::Handout", " … και %1 ακόμη"));
+    //: The launch angle of the one ray in a saved picture.
+    t.one_angle = words(QCoreApplication::translate("diathlasi::Handout", "γωνία: %1"));
+    //: The launch angles of the rays in a saved picture, in the order they were given.
+    t.angles = words(QCoreApplication::translate("diathlasi::Handout", "γωνίες: %1"));
+    return t;
+}
+
+LessonTexts translated_lesson_texts() {
+    LessonTexts t;
+    t.model = translated_model_texts();
+    t.legend = translated_legend_texts();
+    t.axes = translated_axes_texts();
+    t.travel_times = translated_travel_time_texts();
+    t.settings_line = translated_settings_line_texts();
     return t;
 }
 

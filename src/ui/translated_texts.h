@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "model/legend.h"
+#include "model/lesson.h"
 #include "model/model_texts.h"
 #include "surface/core/axes.h"
 #include "ui/command_line.h"
@@ -39,6 +40,11 @@ ModelTexts translated_model_texts();
 // language of the installed translation.
 LegendTexts translated_legend_texts();
 AxesTexts translated_axes_texts();
+
+// The settings line of a saved picture, and all of a lesson's words, in the
+// language of the installed translation.
+SettingsLineTexts translated_settings_line_texts();
+LessonTexts translated_lesson_texts();
 
 // The program's name as the dialogs' caption shows it.
 QString application_display_name();

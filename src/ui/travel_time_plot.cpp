@@ -33,7 +33,7 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
     const auto failed = [&file_name](const QString& why) {
         return ExportResult{
             false, QCoreApplication::translate("diathlasi::TravelTimePlot", "Ο πίνακας δεν αποθηκεύτηκε στο «%1»: %2")
-                       .arg(file_name, why)};
+                       .arg(quoted_file_name(file_name), why)};
     };
     const std::string csv = travel_times_csv(data.exact);
     ReplacingFile file(file_name);
@@ -63,8 +63,9 @@ ExportResult write_travel_times(const std::string& file_name_bytes, const Simula
     if (file_name.toStdString() != file_name_bytes)
         return {false,
                 QCoreApplication::translate("diathlasi::TravelTimePlot", "Ο πίνακας δεν αποθηκεύτηκε στο «%1»: %2")
-                    .arg(file_name, QCoreApplication::translate("diathlasi::PictureExport",
-                                                                "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"))};
+                    .arg(quoted_file_name(file_name_bytes),
+                         QCoreApplication::translate("diathlasi::PictureExport",
+                                                     "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"))};
     return save_travel_times_csv(data, file_name);
 }
 

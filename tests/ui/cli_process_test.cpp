@@ -62,6 +62,8 @@ TEST_F(CliTest, BadInvocationsEndWithStatusTwoAndWriteNothing) {
         {"--export", path(QString(5000, 'f') + "\n.gif")},
         {"--gradient", QString(100000, '9'), "--export", path("a.png")},
         {"--help=\n", "--export", path("a.png")},
+        // The curve would silently replace the picture.
+        {"--export", path("a.png"), "--travel-times", dir.path() + "/./a.png"},
     };
     for (const QStringList& args : cases) {
         const ProgramRun run = run_program(args);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "ui/command_line.h"
 
 namespace diathlasi {
@@ -138,6 +143,74 @@ TEST(CommandLine, OptionsThatCountOnceMayNotBeRepeated) {
     const CommandLine fine = parse_command_line({"--angle", "1", "--angle", "2", "--export", "a.png", "-h", "--help"});
     EXPECT_FALSE(fine.error) << usage_message(fine);
     EXPECT_TRUE(fine.help);
+}
+
+// "\xff.png" and the U+FFFD of "\xef\xbf\xbd.png" read the same as text;
+// each option keeps the bytes of its own argument, whichever comes first and
+// whatever other option holds the look-alike.
+TEST(CommandLine, FileNamesKeepTheBytesOfTheirOwnArgument) {
+    const std::string latin1 = "\xff.png", replacement = "\xef\xbf\xbd.png";
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> exported, travel_times;
+    };
+    const std::vector<Case> cases = {
+        {{"--travel-times", replacement, "--export", latin1}, latin1, replacement},
+        {{"--travel-times", latin1, "--export", replacement}, replacement, latin1},
+        {{"--travel-times=" + replacement, "--export=" + latin1}, latin1, replacement},
+        {{"-qwindowtitle", replacement, "--export", latin1}, latin1, std::nullopt},
+        {{"-qwindowtitle", latin1, "--export", replacement}, replacement, std::nullopt},
+        {{"-title=" + latin1, "-export", replacement}, replacement, std::nullopt},
+        // A value that looks like an option is still the value.
+        {{"-qwindowtitle", "--export=" + replacement, "--export", latin1}, latin1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const CommandLine cl = parse_command_line(c.args);
+        SCOPED_TRACE(one_line_value(c.args.front() + " " + c.args[1]));
+        EXPECT_FALSE(cl.error) << usage_message(cl);
+        EXPECT_EQ(cl.export_file, c.exported);
+        EXPECT_EQ(cl.travel_times_file, c.travel_times);
+    }
+}
+
+// The travel-time curve would replace the picture without a word.
+TEST(CommandLine, TwoOutputsToOneFileAreAFault) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("diathlasi-same-file-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "sub");
+    const std::string d = dir.string();
+    std::ofstream(d + "/old.png") << "old";
+    std::filesystem::create_symlink("a.png", dir / "link.png");
+    std::filesystem::create_symlink("sub", dir / "folder-link");
+    std::filesystem::create_hard_link(dir / "old.png", dir / "hard.png");
+    const std::vector<std::pair<std::string, std::string>> same = {
+        {"a.png", "a.png"},
+        {d + "/a.png", d + "/./a.png"},
+        {d + "/a.png", d + "/sub/../a.png"},
+        {d + "/a.png", d + "//a.png"},
+        {d + "/link.png", d + "/a.png"},  // a link is followed to the file it names
+        {d + "/sub/x.png", d + "/folder-link/x.png"},
+        {d + "/old.png", d + "/hard.png"},
+    };
+    for (const auto& [picture, curve] : same) {
+        const CommandLine cl = parse_command_line({"--export", picture, "--travel-times", curve});
+        SCOPED_TRACE(picture + " " + curve);
+        ASSERT_TRUE(cl.error);
+        EXPECT_EQ(cl.error->kind, Kind::SameOutputFile);
+        const std::string message = usage_message(cl);
+        EXPECT_NE(message.find("--travel-times"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    for (const auto& [picture, curve] :
+         std::vector<std::pair<std::string, std::string>>{{"a.png", "b.png"},
+                                                          {"a.png", "a.svg"},
+                                                          {d + "/a.png", d + "/sub/a.png"},
+                                                          {"\xff.png", "\xef\xbf\xbd.png"}}) {
+        const CommandLine cl = parse_command_line({"--export", picture, "--travel-times", curve});
+        EXPECT_FALSE(cl.error) << usage_message(cl);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, AtMostAThousandAngles) {

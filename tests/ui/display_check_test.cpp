@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QTranslator>
@@ -101,6 +111,157 @@ TEST(DisplayCheck, APlatformThatCannotStartEndsWithOneLine) {
         EXPECT_EQ(run.status, kNoDisplayStatus) << run.err.toStdString();
         EXPECT_EQ(run.err, c.line);
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
+// Which X display the windows would open on, as Qt chooses its platform.
+TEST(DisplayCheck, TheXDisplayIsCheckedOnlyWhenQtWouldTakeX11First) {
+    const struct {
+        std::map<std::string, std::string> env;
+        std::vector<const char*> args;
+        std::optional<std::string> display;
+        bool other_platforms;
+    } cases[] = {
+        {{{"DISPLAY", ":0"}}, {"diathlasi"}, ":0", false},
+        {{{"DISPLAY", ":0"}}, {"diathlasi", "-display", "other:3"}, "other:3", false},
+        {{{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb"}}, {"diathlasi"}, ":0", false},
+        {{{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb:nodpi"}}, {"diathlasi"}, ":0", false},
+        {{{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb;offscreen"}}, {"diathlasi"}, ":0", true},
+        {{{"QT_QPA_PLATFORM", "xcb"}}, {"diathlasi"}, "", false},
+        {{{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "offscreen"}}, {"diathlasi"}, std::nullopt, false},
+        {{{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland;xcb"}}, {"diathlasi"}, std::nullopt, false},
+        {{{"DISPLAY", ":0"}}, {"diathlasi", "-platform", "offscreen"}, std::nullopt, false},
+        // The last -platform counts, and wins over the environment.
+        {{{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "offscreen"}},
+         {"diathlasi", "-platform", "minimal", "--platform", "xcb"},
+         ":0",
+         false},
+        {{{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+         {"diathlasi"},
+         std::nullopt,
+         false},
+        {{{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "wayland"}}, {"diathlasi"}, ":0", false},
+    };
+    for (const auto& c : cases) {
+        const auto env = [&c](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        const auto choice = x_display_to_check(static_cast<int>(c.args.size()), c.args.data(), env);
+        SCOPED_TRACE(c.display.value_or("(no X)"));
+        ASSERT_EQ(choice.has_value(), c.display.has_value());
+        if (!choice) continue;
+        EXPECT_EQ(choice->display, *c.display);
+        EXPECT_EQ(choice->other_platforms, c.other_platforms);
+    }
+}
+
+// A pretend X server on a Unix socket, as a real one listens at
+// /tmp/.X11-unix/X<n>: it accepts every connection and then stays silent,
+// answers garbage, or answers as a server does.
+class FakeXServer {
+public:
+    enum class Manner { Silent, Garbage, Answers };
+
+    explicit FakeXServer(Manner manner) : manner_(manner) {
+        ::mkdir("/tmp/.X11-unix", 01777);
+        for (int n = 271; n < 400 && listener_ < 0; ++n) {
+            const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            if (::access(path.c_str(), F_OK) == 0 || ::access(lock.c_str(), F_OK) == 0) continue;
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(fd, 16) == 0) {
+                listener_ = fd;
+                path_ = path;
+                display_ = ":" + std::to_string(n);
+            } else {
+                ::close(fd);
+            }
+        }
+        if (listener_ >= 0) thread_ = std::thread([this] { serve(); });
+    }
+    ~FakeXServer() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        for (const int fd : clients_) ::close(fd);
+        if (listener_ >= 0) ::close(listener_);
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    FakeXServer(const FakeXServer&) = delete;
+    FakeXServer& operator=(const FakeXServer&) = delete;
+
+    bool listening() const { return listener_ >= 0; }
+    const std::string& display() const { return display_; }
+
+private:
+    void serve() {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) continue;
+            clients_.push_back(client);
+            if (manner_ == Manner::Garbage) {
+                const char garbage[] = "HTTP/1.1 400 Bad Request\r\n\r\n";
+                (void)!::send(client, garbage, sizeof garbage - 1, MSG_NOSIGNAL);
+            } else if (manner_ == Manner::Answers) {
+                // Success, protocol 11.0, then the smallest setup: no vendor,
+                // no screens, no formats (little-endian, as the client asks).
+                unsigned char reply[8 + 32] = {1, 0, 11, 0, 0, 0, 8, 0};
+                reply[8 + 8] = 0xff;  // resource_id_mask 0x001fffff
+                reply[8 + 9] = 0xff;
+                reply[8 + 10] = 0x1f;
+                reply[8 + 6] = 0x20;   // resource_id_base 0x00200000
+                reply[8 + 18] = 0xff;  // maximum_request_length
+                reply[8 + 19] = 0xff;
+                (void)!::send(client, reply, sizeof reply, MSG_NOSIGNAL);
+            }
+        }
+    }
+
+    Manner manner_;
+    int listener_ = -1;
+    std::string path_, display_;
+    std::vector<int> clients_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+TEST(DisplayCheck, AnXServerThatAnswersOrRefusesIsKnownAtOnceOneThatDoesNotWithinTheLimit) {
+    for (const auto manner :
+         {FakeXServer::Manner::Silent, FakeXServer::Manner::Garbage, FakeXServer::Manner::Answers}) {
+        const FakeXServer server(manner);
+        ASSERT_TRUE(server.listening());
+        const XAnswer answer = x_server_answer(server.display(), std::chrono::milliseconds(1500));
+        switch (manner) {
+            case FakeXServer::Manner::Silent: EXPECT_EQ(answer, XAnswer::Silent); break;
+            case FakeXServer::Manner::Garbage: EXPECT_NE(answer, XAnswer::Answers); break;
+            case FakeXServer::Manner::Answers: EXPECT_EQ(answer, XAnswer::Answers); break;
+        }
+    }
+    // Nobody there: refused.
+    EXPECT_EQ(x_server_answer(":398", std::chrono::seconds(60)), XAnswer::Refuses);
+}
+
+// Qt would wait for ever, before any window and with nothing said.
+TEST(DisplayCheck, ADisplayThatAcceptsAndSaysNothingEndsWithOneLine) {
+    const auto english = load_translation(Language::English);
+    ASSERT_NE(english, nullptr);
+    for (const auto manner : {FakeXServer::Manner::Silent, FakeXServer::Manner::Garbage}) {
+        const FakeXServer server(manner);
+        ASSERT_TRUE(server.listening());
+        for (const bool in_english : {false, true}) {
+            QList<QPair<QString, QString>> env{{"DISPLAY", QString::fromStdString(server.display())}};
+            if (in_english) env.append(qMakePair(QStringLiteral("DIATHLASI_LANG"), QStringLiteral("en")));
+            const ProgramRun run = run_program({}, env);
+            EXPECT_EQ(run.status, kNoDisplayStatus) << run.err.toStdString();
+            const std::string line = in_english ? no_display_message(english.get()) : std::string(kNoDisplayMessage);
+            EXPECT_EQ(run.err, QString::fromStdString(line) + "\n");
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // a full disk, a pipe or device in the file's place, a name the system cannot
 // take as given, or a signal in the middle leave everything as it was.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -190,6 +191,70 @@ TEST_F(ExportSafetyTest, FromTheCommandLineAFullDiskEndsWithStatusOneAndTheOldFi
         EXPECT_EQ(entries(), QStringList{QFileInfo(file).fileName()});
         ASSERT_TRUE(QFile::remove(file));
     }
+}
+
+// As `ulimit -f` leaves it: the limit, and SIGXFSZ with its default action
+// of ending the process (the test runner may have it ignored, and an
+// ignored signal stays ignored in the program).
+void file_size_limit_as_a_shell_sets_it() {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Every format of both outputs: the system's signal would end the program
+// with nothing said and status 153.
+TEST_F(ExportSafetyTest, UnderAShellsFileSizeLimitEveryFormatSaysSoInOneLine) {
+    QList<QPair<QString, QString>> outputs;
+    for (const ExportFormat& format : export_formats())
+        outputs.append(qMakePair(QStringLiteral("--export"), "handout." + format.extension));
+    outputs.append(qMakePair(QStringLiteral("--travel-times"), QStringLiteral("curve.csv")));
+    outputs.append(qMakePair(QStringLiteral("--travel-times"), QStringLiteral("curve.png")));
+    for (const auto& [option, name] : outputs) {
+        const QString file = path(name);
+        SCOPED_TRACE(file.toStdString());
+        write_file(file, kOld);
+        const ProgramRun run = run_program({"--angle", "45", "--angle", "-20", option, file}, {},
+                                           file_size_limit_as_a_shell_sets_it);
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith("diathlasi: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(file)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_EQ(read_all(file), kOld);
+        EXPECT_EQ(entries(), QStringList{name});
+        ASSERT_TRUE(QFile::remove(file));
+    }
+}
+
+// A name with a line break and a terminal's escape sequence in it, in a
+// folder that is not there: the message stays one line and shows them.
+TEST_F(ExportSafetyTest, AFailedWritesMessageShowsTheNameEscapedOnOneLine) {
+    const QString name = QStringLiteral("nodir/a\nb\x1b[31m\u2028c.");
+    QList<QPair<QString, QString>> outputs;
+    for (const ExportFormat& format : export_formats())
+        outputs.append(qMakePair(QStringLiteral("--export"), name + format.extension));
+    outputs.append(qMakePair(QStringLiteral("--travel-times"), name + "csv"));
+    outputs.append(qMakePair(QStringLiteral("--travel-times"), name + "svg"));
+    for (const auto& [option, file] : outputs) {
+        SCOPED_TRACE(file.toStdString());
+        const ProgramRun run = run_program({option, path(file)});
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith("diathlasi: ")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith('\n')) << run.err.toStdString();
+        for (const QChar raw : {QChar('\x1b'), QChar('\r'), QChar(0x2028)})
+            EXPECT_FALSE(run.err.contains(raw)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("nodir/a\\nb\\x1b[31m\\u2028c."))) << run.err.toStdString();
+    }
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
+
+    // The same words from the window's save, whose name comes from a dialog.
+    const ExportResult r = save(path(name + "png"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.contains('\n')) << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains(QChar('\x1b'))) << r.error.toStdString();
 }
 
 // Nodes that are not ordinary files, made in the test's folder; each is left

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "model/wave_model.h"
 #include "ui/app.h"
 #include "ui/main_window.h"
+#include "ui/translated_texts.h"
 #include "window_fixture.h"
 
 namespace diathlasi {
@@ -334,6 +337,46 @@ TEST_F(MainWindowTest, NewAngleButtonAsksForAnAngleAndTracesIt) {
     // The new ray is added to the present picture.
     EXPECT_GT(picture().size(), before);
     EXPECT_EQ(model.state().launch_angle, (45 * model.state().pi_value) / 180);
+}
+
+TEST(MainWindowRayLimit, TheRayBeyondTheLimitIsRefusedInTheWindowsLanguage) {
+    struct Case {
+        std::optional<Language> translation;
+        std::string message;
+    };
+    for (const Case& c :
+         {Case{std::nullopt,
+               "Το μάθημα έχει ήδη 1000 νέες ακτίνες, όσες χωράει. Άλλαξε τον συντελεστή ταχύτητας για να "
+               "ξεκινήσει από την αρχή."},
+          Case{Language::English,
+               "The lesson already has 1000 new rays, as many as it takes. Change the speed coefficient to start "
+               "it afresh."}}) {
+        SCOPED_TRACE(c.message);
+        const auto translator = c.translation ? install_translation(*c.translation) : nullptr;
+        WaveModel model;
+        ScriptedDialogs dialogs;
+        MainWindow window(model, &dialogs);
+        const MainWindowParts ui(window);
+        window.start_simulation();
+        // Straight up: a ray of a few operations.
+        for (std::size_t n = 0; n < kMaxNewRays; ++n) {
+            dialogs.reply("90");
+            ui.new_angle_button->click();
+        }
+        ASSERT_EQ(model.state().rays_degrees.size(), kMaxNewRays + 1);
+        EXPECT_TRUE(dialogs.notices().empty());
+        const std::size_t ops = ui.plot->surface().picture().size();
+        dialogs.reply("90");
+        ui.new_angle_button->click();
+        EXPECT_EQ(dialogs.prompts().size(), kMaxNewRays) << "no prompt beyond the limit";
+        EXPECT_EQ(dialogs.notices(), std::vector<std::string>{c.message});
+        EXPECT_EQ(model.state().rays_degrees.size(), kMaxNewRays + 1);
+        EXPECT_EQ(ui.plot->surface().picture().size(), ops);
+        // A new gradient starts the lesson afresh: rays are taken again.
+        ui.gradient_bar->setValue(10);
+        ui.new_angle_button->click();
+        EXPECT_EQ(model.state().rays_degrees.size(), 2u);
+    }
 }
 
 TEST_F(MainWindowTest, EndButtonRunsTheEndAction) {

@@ -2,20 +2,25 @@
 // with F6, remembered between runs, larger texts and controls while on, and
 // no change to what the command line exports.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <sstream>
 
 #include "model/wave_model.h"
 #include "surface/qt/picture_export.h"
 #include "surface/qt/presentation_mode.h"
+#include "surface/qt/settings_file.h"
 #include "ui/command_line.h"
 #include "ui/handout.h"
 #include "ui/headless.h"
@@ -156,6 +161,139 @@ TEST_F(PresentationWindowTest, IsRememberedForTheNextRunInTheProgramsOwnSettings
     open();
     EXPECT_FALSE(ui.plot->presentation());
     EXPECT_FALSE(action->isChecked());
+}
+
+// The settings file as something else than an ordinary file of a few lines,
+// or locked by someone else. What follows a Deadline ends the whole test
+// program if it hangs (a pipe opened for reading waits for a writer for
+// ever), so that a hang fails the test instead of stalling the run.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds) { alarm(seconds); }
+    ~Deadline() { alarm(0); }
+};
+
+class SettingsFaultTest : public PresentationWindowTest {
+protected:
+    void SetUp() override {
+        file = settings_file::path();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    }
+    QByteArray bytes(const QString& name) const { return QFile::encodeName(name); }
+    int boxes_saying_not_saved() const {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == QLatin1String("settings_not_saved") && w->isVisible();
+        return n;
+    }
+    // Switches the mode three times; only the first failure is told.
+    void switch_three_times_told_once() {
+        for (int k = 0; k < 3; ++k) {
+            Deadline deadline(10);
+            action->trigger();
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(ui.plot->presentation());
+        EXPECT_EQ(boxes_saying_not_saved(), 1);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("settings_not_saved")) w->close();
+    }
+    QString file;
+};
+
+TEST_F(SettingsFaultTest, AFileThatIsNotAnOrdinaryFileOfSensibleSizeIsNeverOpened) {
+    const QByteArray on = "[plot]\npresentation=true\n";
+    const auto make_fifo = [&] { ASSERT_EQ(mkfifo(bytes(file).constData(), 0600), 0); };
+    struct Fault {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Fault> faults = {
+        {"a named pipe", make_fifo},
+        {"a link to a named pipe",
+         [&] {
+             const QString pipe = QFileInfo(file).path() + "/pipe";
+             ASSERT_EQ(mkfifo(bytes(pipe).constData(), 0600), 0);
+             ASSERT_EQ(symlink(bytes(pipe).constData(), bytes(file).constData()), 0);
+         }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(file)); }},
+        // Says "on", and would be read as such were its size not refused.
+        {"a file too large",
+         [&] {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(on);
+             for (int k = 0; f.size() <= settings_file::kLargestFile; ++k)
+                 f.write("key" + QByteArray::number(k) + "=value\n");
+         }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        fault.make();
+        const QFileInfo before(file);
+        EXPECT_EQ(settings_file::state_of(file), settings_file::State::Unusable);
+        {
+            Deadline deadline(10);
+            open();
+        }
+        EXPECT_FALSE(ui.plot->presentation());
+        EXPECT_FALSE(action->isChecked());
+        switch_three_times_told_once();
+        // Left as it was.
+        const QFileInfo after(file);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        window.reset();
+        ASSERT_TRUE(QFileInfo(file).isDir() ? QDir(file).removeRecursively() : QFile::remove(file));
+        QFile::remove(QFileInfo(file).path() + "/pipe");
+    }
+    // A file of a few lines is read as ever.
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(on);
+    f.close();
+    open();
+    EXPECT_TRUE(ui.plot->presentation());
+}
+
+TEST_F(SettingsFaultTest, ALockHeldElsewhereNeverFreezesTheWindow) {
+    struct Fault {
+        const char* what;
+        std::function<void(const QString&)> make;
+    };
+    const std::vector<Fault> faults = {
+        // As another computer that shares the home folder leaves it, just
+        // now: its process cannot be asked after from here.
+        {"a lock from another computer",
+         [](const QString& lock) {
+             QFile f(lock);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("4242\ndiathlasi\nanother-computer.example\n");
+         }},
+        {"a folder as the lock", [](const QString& lock) { ASSERT_TRUE(QDir().mkdir(lock)); }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        const QString lock = file + ".lock";
+        fault.make(lock);
+        {
+            Deadline deadline(10);
+            open();
+        }
+        EXPECT_FALSE(ui.plot->presentation());
+        switch_three_times_told_once();
+        EXPECT_FALSE(PresentationMode::remembered());
+        window.reset();
+
+        // With the lock gone, the choice is kept again.
+        ASSERT_TRUE(QFileInfo(lock).isDir() ? QDir(lock).removeRecursively() : QFile::remove(lock));
+        open();
+        action->trigger();
+        EXPECT_TRUE(PresentationMode::remembered());
+        EXPECT_EQ(boxes_saying_not_saved(), 0);
+        action->trigger();
+        window.reset();
+    }
 }
 
 TEST(PresentationExport, TheCommandLineExportsTheNormalLookEvenWithTheModeOn) {

@@ -4,15 +4,23 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "surface/qt/presentation_mode.h"
+#include "surface/qt/settings_file.h"
 
 namespace {
 
+// Whatever a test left in the settings' folder (a pipe, a lock) is gone
+// before the next one starts.
 class FreshSettings : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { diathlasi::PresentationMode::settings()->clear(); }
+public:
+    explicit FreshSettings(QString config) : folder_(std::move(config) + QStringLiteral("/diathlasi")) {}
+
+private:
+    void OnTestStart(const ::testing::TestInfo&) override { QDir(folder_).removeRecursively(); }
+    QString folder_;
 };
 
 }  // namespace
@@ -24,9 +32,10 @@ int main(int argc, char** argv) {
     // For the programs the tests start as well as for this one.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    if (QFileInfo(diathlasi::settings_file::path()).path() != config.path() + QStringLiteral("/diathlasi")) return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Διάθλαση"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings(config.path()));
     return RUN_ALL_TESTS();
 }

@@ -18,8 +18,10 @@ const work = mkdtempSync(join(tmpdir(), 'diathlasi-firefox-'));
 let browser;
 
 before(async () => {
+  // No default viewport: puppeteer would set it with page.setViewport, as below.
   browser = await puppeteer.launch({
     browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr', headless: true,
+    defaultViewport: null,
   });
 });
 
@@ -28,9 +30,22 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
+// The size of the page and its pixel ratio, through WebDriver BiDi's own
+// browsingContext.setViewport, which every Firefox ESR that Debian 12 has
+// knows. Puppeteer's page.setViewport also sets the screen's orientation, a
+// command that Firefox ESR 140 (Debian 12's release) does not know; touch
+// and a phone's orientation are not what these tests look at.
+async function setViewport(page, { width, height, deviceScaleFactor }) {
+  await page.mainFrame().browsingContext.setViewport({
+    viewport: { width, height }, devicePixelRatio: deviceScaleFactor,
+  });
+  const seen = await page.evaluate(() => [window.innerWidth, window.innerHeight, window.devicePixelRatio]);
+  assert.deepEqual(seen, [width, height, deviceScaleFactor], 'the viewport asked for');
+}
+
 async function open(q, viewport) {
   const page = await browser.newPage();
-  await page.setViewport(viewport);
+  await setViewport(page, viewport);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto('file://' + PAGE + q);
@@ -56,7 +71,7 @@ test('the page writes the desktop program\'s JSON in Firefox too', async () => {
 
 test('in Firefox the lesson opens with its picture, at a desktop\'s width and a phone\'s', async () => {
   for (const viewport of [{ width: 1920, height: 1080, deviceScaleFactor: 1 },
-    { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }]) {
+    { width: 390, height: 844, deviceScaleFactor: 2 }]) {
     const page = await open('?gradient=25&zoom=20&angle=45&exact=1', viewport);
     const drawn = await page.evaluate(() => {
       const plot = document.getElementById('plot');

@@ -2,38 +2,6 @@
 
 namespace diathlasi {
 
-const char* layer_name(Layer layer) {
-    switch (layer) {
-        case Layer::Medium: return "medium";
-        case Layer::Fronts: return "fronts";
-        case Layer::Rays: return "rays";
-        case Layer::Labels: return "labels";
-        case Layer::Axes: return "axes";
-        case Layer::Legend: return "legend";
-        case Layer::MediumLayers: return "layers";
-        case Layer::LayeredRays: return "layered_rays";
-        case Layer::ExactFronts: return "exact_fronts";
-        case Layer::Previous: return "previous";
-        case Layer::TravelTimes: return "travel_times";
-        case Layer::RayCompletion: return "ray_completion";
-        case Layer::NoSpeed: return "no_speed";
-    }
-    return "unknown";
-}
-
-bool is_backdrop(Layer layer) {
-    switch (layer) {
-        case Layer::Medium:
-        case Layer::NoSpeed:
-        case Layer::Axes:
-        case Layer::Legend:
-        case Layer::MediumLayers:
-        case Layer::Previous:
-        case Layer::TravelTimes: return true;
-        default: return false;
-    }
-}
-
 Picture picture_of_layers(const Picture& picture, LayerSet shown) {
     Picture out;
     out.set_frame_of(picture);

@@ -4,6 +4,7 @@
 // paints it, the exporters render it and the tests read it.
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ enum class OpKind : std::uint8_t {
 // What an operation shows. A layer can be hidden on screen or left out of an
 // export without recomputing anything; the JSON form names it. New overlays
 // get a layer of their own at the end, so the figures of these four never
-// depend on them.
+// depend on them. Each layer has a row in kLayers below.
 enum class Layer : std::uint8_t {
     Medium,         // the medium below the surface
     Fronts,         // the source mark, the front points and the front lines
@@ -42,14 +43,66 @@ enum class Layer : std::uint8_t {
     RayCompletion,  // the rest of each ray's path, where the tracer stops short of it
     NoSpeed,        // the region where the speed law gives no speed, shaded
 };
-inline constexpr int kLayerCount = 13;
+
+// Where a layer's operations lie in a view, from the bottom up.
+enum class LayerPlace : std::uint8_t {
+    Ground,  // paints the ground everything else is drawn on
+    Under,   // over the ground, under the lesson's marks
+    Marks,   // the lesson's own marks
+    Over,    // on top of everything
+    Apart,   // a picture of its own, never in the plot's
+};
+
+// What every part of the program needs to know of a layer.
+struct LayerInfo {
+    Layer layer;
+    const char* name;  // in the JSON form
+    LayerPlace place;
+    // Belongs to the scene rather than to a moment of the lesson: a replay
+    // shows it whole in every frame.
+    bool backdrop;
+    // An overlay: it has a row in the key, in the order of this table,
+    // while a picture shows it.
+    bool key_row;
+    // Painted larger in presentation mode: the lesson's marks and the
+    // physics drawn beside them, not what lays itself out for the view.
+    bool presentation;
+};
+
+// One row a layer, in the order of the enum.
+inline constexpr LayerInfo kLayers[] = {
+    {Layer::Medium, "medium", LayerPlace::Ground, true, false, false},
+    {Layer::Fronts, "fronts", LayerPlace::Marks, false, false, true},
+    {Layer::Rays, "rays", LayerPlace::Marks, false, false, true},
+    {Layer::Labels, "labels", LayerPlace::Marks, false, false, true},
+    {Layer::Axes, "axes", LayerPlace::Under, true, false, false},
+    {Layer::Legend, "legend", LayerPlace::Over, true, false, false},
+    {Layer::MediumLayers, "layers", LayerPlace::Ground, true, true, false},
+    {Layer::LayeredRays, "layered_rays", LayerPlace::Over, false, true, true},
+    {Layer::ExactFronts, "exact_fronts", LayerPlace::Over, false, true, true},
+    {Layer::Previous, "previous", LayerPlace::Under, true, true, true},
+    {Layer::TravelTimes, "travel_times", LayerPlace::Apart, true, false, false},
+    {Layer::RayCompletion, "ray_completion", LayerPlace::Marks, false, false, true},
+    // Over the thin layers and the scales: they mean nothing where there is no speed.
+    {Layer::NoSpeed, "no_speed", LayerPlace::Marks, true, false, false},
+};
+inline constexpr int kLayerCount = static_cast<int>(std::size(kLayers));
+
+constexpr bool layer_table_in_order() {
+    for (int i = 0; i < kLayerCount; ++i)
+        if (static_cast<int>(kLayers[i].layer) != i) return false;
+    return true;
+}
+static_assert(layer_table_in_order(), "kLayers has one row a layer, in the order of the enum");
+
+constexpr const LayerInfo& layer_info(Layer layer) { return kLayers[static_cast<int>(layer)]; }
 
 // The name of a layer in the JSON form: "medium", "fronts", "rays", "labels", ...
-const char* layer_name(Layer layer);
+constexpr const char* layer_name(Layer layer) { return layer_info(layer).name; }
 
 // Layers that belong to the scene rather than to a moment of the lesson: a
 // replay shows them in every frame.
-bool is_backdrop(Layer layer);
+constexpr bool is_backdrop(Layer layer) { return layer_info(layer).backdrop; }
 
 // A set of layers, for showing or exporting some of them.
 class LayerSet {
@@ -170,7 +223,7 @@ LayerSet layers_in(const Picture& picture);
 
 // The layers that paint the ground everything else is drawn on: the medium,
 // and the thin layers shaded over it.
-inline bool is_ground(Layer layer) { return layer == Layer::Medium || layer == Layer::MediumLayers; }
+constexpr bool is_ground(Layer layer) { return layer_info(layer).place == LayerPlace::Ground; }
 
 // One picture from a lesson's picture and overlays drawn for one view: the
 // ground that opens `base` first (is_ground), then `under` (scales that the

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "surface/core/one_line.h"
 #include "surface/qt/export_formats.h"
 #include "surface/qt/replacing_file.h"
 
@@ -17,11 +18,18 @@ QImage render_picture_image(const Picture& picture, QSize size, double device_pi
     return image;
 }
 
+QString quoted_file_name(const std::string& file_name_bytes) {
+    return QString::fromStdString(one_line_value(file_name_bytes));
+}
+
+QString quoted_file_name(const QString& file_name) { return quoted_file_name(file_name.toStdString()); }
+
 namespace {
 
-ExportResult failed(const QString& file_name, const QString& why) {
+template <typename Name>
+ExportResult failed(const Name& file_name, const QString& why) {
     return {false, QCoreApplication::translate("diathlasi::PictureExport", "Η εικόνα δεν αποθηκεύτηκε στο «%1»: %2")
-                       .arg(file_name, why)};
+                       .arg(quoted_file_name(file_name), why)};
 }
 
 }  // namespace
@@ -57,8 +65,8 @@ ExportResult export_picture(const Picture& picture, const std::string& file_name
     const QString file_name = QString::fromStdString(file_name_bytes);
     // Invalid bytes read as U+FFFD, which does not read back as they were.
     if (file_name.toStdString() != file_name_bytes)
-        return failed(file_name, QCoreApplication::translate("diathlasi::PictureExport",
-                                                             "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"));
+        return failed(file_name_bytes, QCoreApplication::translate("diathlasi::PictureExport",
+                                                                   "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"));
     return export_picture(picture, file_name, size, device_pixel_ratio, style, json_extra);
 }
 

@@ -23,6 +23,12 @@ struct ExportResult {
     QString error;  // one line in the interface's language, for the user, when !ok
 };
 
+// A file name as a message quotes it: on one line, cut, with control
+// characters and bytes that are not UTF-8 escaped, so that the message says
+// which file was meant and the terminal is never told to do anything.
+QString quoted_file_name(const std::string& file_name_bytes);
+QString quoted_file_name(const QString& file_name);
+
 // `size` is the plot area's size in logical pixels; PNG is written at that
 // size times `device_pixel_ratio`, SVG and PDF as vectors of that size.
 // `json_extra` goes into a JSON file only (ExportRequest::json_extra).

@@ -98,9 +98,8 @@ MarkScale MarkScale::presentation() {
     marks.point_size = 2;
     marks.text_size = 1.6;
     marks.box_size = 1.6;
-    for (Layer layer : {Layer::Fronts, Layer::Rays, Layer::RayCompletion, Layer::Labels, Layer::LayeredRays,
-                        Layer::ExactFronts, Layer::Previous})
-        marks.layers = marks.layers.with(layer);
+    for (const LayerInfo& row : kLayers)
+        if (row.presentation) marks.layers = marks.layers.with(row.layer);
     return marks;
 }
 

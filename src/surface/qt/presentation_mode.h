@@ -23,14 +23,20 @@ public:
     // "Λειτουργία παρουσίασης" (F6), checkable, in the plot's context menu.
     QAction* action() const { return action_; }
 
-    // Where the choice is kept: an INI file of the user's, organisation and
-    // application "diathlasi" (QSettings::setPath moves it, as the tests do).
+    // Where the choice is kept: the user's settings file (settings_file.h),
+    // opened as it is, for tests.
     static std::unique_ptr<QSettings> settings();
     static constexpr const char* kSettingsKey = "plot/presentation";
+    // The choice kept, or off when the file cannot be used.
     static bool remembered();
 
 private:
+    // Keeps the choice for the next run; the first time that fails, says so
+    // in a box that does not stop the lesson.
+    void remember(bool on);
+
     QAction* action_;
+    bool told_not_saved_ = false;
 };
 
 }  // namespace diathlasi

@@ -1,0 +1,193 @@
+#pragma once
+// What a lesson is, whichever face shows it: its settings, the rays given
+// since its start, the overlays that are on and the layers' thickness, the
+// faint picture of the gradient before (a drag of the gradient bar being one
+// change), and the view composed of the lesson, its overlays, the scales and
+// the key, with the facts of its rays and the settings line. The window, the
+// command line's export and the page each drive one of these; none of them
+// keeps a lesson's rules of its own. Plain C++.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/legend.h"
+#include "model/lesson_overlays.h"
+#include "model/limits.h"
+#include "model/model_texts.h"
+#include "model/settings.h"
+#include "model/travel_times.h"
+#include "model/wave_model.h"
+#include "surface/core/axes.h"
+#include "surface/core/plot_surface.h"
+#include "surface/core/scripted_dialogs.h"
+
+namespace diathlasi {
+
+// The words of the settings line, each with %1 where its figure goes.
+struct SettingsLineTexts {
+    std::string gradient = "συντελεστής ταχύτητας %1";
+    std::string zoom = "κλίμακα Χ %1";
+    std::string one_angle = "γωνία: %1";
+    std::string angles = "γωνίες: %1";
+    // After the first angles of a long list: how many more there are.
+    std::string more_angles = " … και %1 ακόμη";
+};
+
+// The words of everything a lesson draws and says, in one language.
+struct LessonTexts {
+    ModelTexts model;
+    LegendTexts legend;
+    AxesTexts axes;
+    TravelTimeTexts travel_times;
+    SettingsLineTexts settings_line;
+    static LessonTexts greek();
+    static LessonTexts english();
+};
+
+// A step of a lesson after its start: a reply to the new-angle prompt, or
+// the zoom bar moved.
+struct LessonStep {
+    std::optional<std::string> reply;
+    std::int16_t zoom = 0;
+};
+
+// "συντελεστής ταχύτητας 0.25 · κλίμακα Χ 1.00 · γωνίες: -30°, 45°": the
+// gradient and the zoom of `settings` and the launch angles as they were given.
+std::string settings_line(const Settings& settings, const std::vector<double>& rays_degrees,
+                          const SettingsLineTexts& texts = {});
+
+class Lesson {
+public:
+    // A lesson with a model, a picture and dialogs of its own; a prompt with
+    // no reply waiting ends as Cancel does.
+    Lesson();
+    // A lesson that runs `model` on `surface`, asking through `dialogs`;
+    // all three outlive it (the window's plot and dialogs).
+    Lesson(WaveModel& model, PlotSurface& surface, Dialogs& dialogs);
+    ~Lesson();
+    Lesson(const Lesson&) = delete;
+    Lesson& operator=(const Lesson&) = delete;
+
+    void set_texts(const LessonTexts& texts);
+    const LessonTexts& texts() const { return texts_; }
+
+    const Settings& settings() const { return settings_; }
+    const WaveModel& model() const { return *model_; }
+    const SimulationState& state() const { return model_->state(); }
+    // The lesson's own picture, as the model drew it.
+    const Picture& picture() const { return surface_->picture(); }
+    // The dialogs of a lesson that has its own (null otherwise): to pass
+    // its notices on.
+    ScriptedDialogs* own_dialogs() { return own_dialogs_.get(); }
+
+    // A whole run at `settings`: what Continue does, on a fresh picture
+    // unless `fresh_picture` is false (the window's first run draws over
+    // whatever its plot had).
+    void start(Settings settings, bool fresh_picture = true);
+    // The gradient bar moved: the picture so far becomes the faint one to
+    // compare with (but within a drag that has already changed it, see
+    // set_gradient_dragging), and the lesson starts afresh.
+    void change_gradient(Settings settings);
+    // While `dragging`, the values the gradient bar passes are one change.
+    void set_gradient_dragging(bool dragging);
+    // The stored fronts redrawn at another zoom; the rays stay.
+    void rezoom(std::int16_t zoom);
+
+    // A reply to the new-angle prompt, for a lesson with dialogs of its own.
+    // Accepted: the ray is traced and the answer is empty. Blank: nothing
+    // happens, as with Cancel. Anything else, or a ray beyond the limit: the
+    // message to show, and nothing changes.
+    std::string new_angle(const std::string& reply);
+    // The new-angle button: the prompt through the dialogs, or beyond the
+    // limit a notice that says so.
+    void ask_new_angle();
+    // A ray aimed another way (dragged on the plot); false, with the notice,
+    // beyond the limit.
+    bool launch(double degrees);
+    // The rays given since the start, the start's own not counted.
+    std::size_t new_rays() const;
+    bool at_ray_limit() const { return new_rays() >= kMaxNewRays; }
+    // What the lesson says to a ray beyond the limit.
+    std::string ray_limit_text() const;
+
+    // The picture drawn so far becomes the faint one to compare with.
+    void keep_as_previous();
+    // The faint picture of the same lesson run on its own first, from
+    // `settings` through `steps`.
+    void keep_as_previous(Settings settings, const std::vector<LessonStep>& steps);
+    // The faint picture, or null while there is none.
+    const Picture* previous() const { return previous_gradient_ ? &previous_ : nullptr; }
+    std::optional<std::int16_t> previous_gradient() const { return previous_gradient_; }
+
+    void set_overlays(const LessonOverlays& on) { overlays_ = on; }
+    const LessonOverlays& overlays() const { return overlays_; }
+
+    // The overlays that are on for a view of width x height pixels. Each
+    // part is drawn again only when what it depends on has changed, and a
+    // new ray adds its own layered polyline; `changed` tells whether they
+    // differ from the last call's.
+    const OverlayPictures& view_overlays(double width, double height, bool* changed = nullptr);
+    // The lesson with the overlays that are on, and the scales when `axes`,
+    // for a view of width x height pixels (the scales over the ground and
+    // under the lesson's marks).
+    Picture view_picture(bool axes, double width, double height);
+
+    // The key to the marks with a row for each of `overlays`, on a panel of
+    // its own one unit a pixel, and its size.
+    Picture legend_picture(LayerSet overlays) const;
+    LegendSize legend_size(LayerSet overlays) const;
+    // The travel-time curve of the present gradient for width x height
+    // pixels, over the distances the plot shows.
+    Picture travel_time_picture(double width, double height) const;
+    // The facts of each ray, with where it comes out through the layers
+    // while they are on (or through layers of `layer_thickness`).
+    std::string ray_facts_json() const { return ray_facts_json(overlays_.layer_thickness); }
+    std::string ray_facts_json(std::optional<double> layer_thickness) const;
+    // The same as a member of a JSON export's top-level object.
+    std::string ray_facts_member() const { return ray_facts_member(overlays_.layer_thickness); }
+    std::string ray_facts_member(std::optional<double> layer_thickness) const;
+    // The settings line of the lesson as it stands.
+    std::string settings_line() const;
+
+private:
+    void attach();
+    bool refuse_beyond_limit();
+
+    std::unique_ptr<WaveModel> own_model_;
+    std::unique_ptr<PlotSurface> own_surface_;
+    std::unique_ptr<ScriptedDialogs> own_dialogs_;
+    WaveModel* model_;
+    PlotSurface* surface_;
+    Dialogs* dialogs_;
+    LessonTexts texts_;
+    Settings settings_;
+    bool started_ = false;
+
+    Picture previous_;
+    std::optional<std::int16_t> previous_gradient_;
+    bool dragging_ = false;
+    bool changed_in_drag_ = false;  // the picture before the drag is already previous_
+    std::uint64_t previous_serial_ = 0;
+
+    LessonOverlays overlays_;
+    // The overlays' parts, and what each was drawn from.
+    struct PartsKey {
+        float k = 0;
+        double xs = 0, ys = 0, thickness = 0;
+        int last_front = 0;
+        OverlayFrame frame;
+        bool operator==(const PartsKey&) const = default;
+    };
+    std::optional<PartsKey> layers_from_, rays_from_, exact_from_;
+    Picture layers_, rays_, exact_;
+    std::vector<double> rays_angles_;  // the rays drawn into rays_
+    OverlayPictures shown_;
+    LessonOverlays shown_on_;
+    std::uint64_t shown_previous_ = 0;
+    bool shown_valid_ = false;
+};
+
+}  // namespace diathlasi

@@ -1,0 +1,183 @@
+// A lesson as every face drives it: its steps against the model run by
+// hand, the ray limit, a drag of the gradient bar as one change, and the
+// order in which a view puts the lesson, its overlays and the scales.
+#include "model/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "surface/core/scripted_dialogs.h"
+
+namespace diathlasi {
+namespace {
+
+bool same_ops(const Picture& a, const Picture& b) {
+    if (a.size() != b.size() || !(a.scale() == b.scale())) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const DrawOp &x = a.ops()[i], &y = b.ops()[i];
+        const bool same = x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.color == y.color &&
+                          x.kind == y.kind && x.has_color == y.has_color && x.width == y.width && x.style == y.style &&
+                          x.layer == y.layer && x.step == y.step && x.font_size == y.font_size;
+        if (!same) return false;
+        if (x.kind == OpKind::Text && a.text_of(x) != b.text_of(y)) return false;
+    }
+    return true;
+}
+
+TEST(LessonTest, StartRepliesAndRezoomDrawWhatTheModelDrawsByHand) {
+    Lesson lesson;
+    lesson.start(Settings{10, 20});
+    EXPECT_EQ(lesson.new_angle("45"), "");
+    EXPECT_EQ(lesson.new_angle("   "), "");  // blank: as Cancel
+    const std::string refused = lesson.new_angle("σαράντα");
+    EXPECT_NE(refused.find("σαράντα"), std::string::npos);
+    EXPECT_EQ(lesson.new_angle("-120"), "");
+    lesson.rezoom(35);
+
+    // The same steps straight on the model.
+    PlotSurface surface;
+    ScriptedDialogs dialogs(ScriptedDialogs::WhenNoReply::Cancel);
+    WaveModel model;
+    model.attach(&surface, &dialogs);
+    Settings s{10, 20};
+    model.run_simulation(s);
+    for (const char* reply : {"45", "-120"}) {
+        dialogs.reply(reply);
+        model.ask_launch_angle(s);
+    }
+    s.zoom = 35;
+    model.redraw_plot(s);
+
+    EXPECT_EQ(lesson.settings(), s);
+    EXPECT_EQ(lesson.state().rays_degrees, (std::vector<double>{-30, 45, -120}));
+    EXPECT_EQ(lesson.new_rays(), 2u);
+    EXPECT_TRUE(same_ops(lesson.picture(), surface.picture()));
+    EXPECT_EQ(lesson.settings_line(), "συντελεστής ταχύτητας 0.10 · κλίμακα Χ 1.75 · γωνίες: -30°, 45°, -120°");
+
+    // A new start forgets the rays and draws on a fresh picture.
+    lesson.start(Settings{10, 20});
+    EXPECT_EQ(lesson.new_rays(), 0u);
+    EXPECT_EQ(lesson.state().rays_degrees.size(), 1u);
+}
+
+TEST(LessonTest, TheRayBeyondTheLimitIsRefusedOnEveryPath) {
+    Lesson lesson;
+    lesson.start(Settings{25, 20});
+    // Straight up: each ray is a few operations, the limit is what counts.
+    for (std::size_t n = 0; n < kMaxNewRays; ++n) ASSERT_EQ(lesson.new_angle("90"), "") << n;
+    const std::size_t ops = lesson.picture().size();
+    EXPECT_TRUE(lesson.at_ray_limit());
+    const std::string said = lesson.new_angle("90");
+    EXPECT_EQ(said, lesson.ray_limit_text());
+    EXPECT_NE(said.find("1000"), std::string::npos);
+    EXPECT_FALSE(lesson.launch(10));
+    lesson.ask_new_angle();
+    EXPECT_EQ(lesson.state().rays_degrees.size(), kMaxNewRays + 1);
+    EXPECT_EQ(lesson.picture().size(), ops);
+    // The refusals said so, and asked nothing.
+    ASSERT_NE(lesson.own_dialogs(), nullptr);
+    EXPECT_EQ(lesson.own_dialogs()->notices(), (std::vector<std::string>(2, said)));
+    EXPECT_TRUE(lesson.own_dialogs()->prompts().size() == kMaxNewRays);
+
+    // A zoom change keeps the rays; a new gradient starts afresh.
+    lesson.rezoom(30);
+    EXPECT_TRUE(lesson.at_ray_limit());
+    lesson.change_gradient(Settings{20, 30});
+    EXPECT_EQ(lesson.new_angle("90"), "");
+    EXPECT_EQ(lesson.new_rays(), 1u);
+}
+
+TEST(LessonTest, ADragOfTheGradientBarIsOneChange) {
+    Lesson lesson;
+    EXPECT_EQ(lesson.previous(), nullptr);
+    lesson.start(Settings{25, 20});
+    lesson.new_angle("20");
+    lesson.rezoom(30);  // no change of the gradient
+    EXPECT_EQ(lesson.previous(), nullptr);
+
+    Picture seen = previous_picture(lesson.picture());
+    lesson.change_gradient(Settings{20, 30});
+    ASSERT_NE(lesson.previous(), nullptr);
+    EXPECT_TRUE(same_ops(*lesson.previous(), seen));
+    EXPECT_EQ(lesson.previous_gradient(), 25);
+
+    // Through every value a drag passes, the picture from before it stays.
+    const Picture before_drag = previous_picture(lesson.picture());
+    lesson.set_gradient_dragging(true);
+    for (const std::int16_t g : {19, 15, 8}) {
+        lesson.change_gradient(Settings{g, 30});
+        EXPECT_TRUE(same_ops(*lesson.previous(), before_drag)) << g;
+    }
+    lesson.set_gradient_dragging(false);
+    // The next change compares with where the drag ended.
+    seen = previous_picture(lesson.picture());
+    lesson.change_gradient(Settings{-5, 30});
+    EXPECT_TRUE(same_ops(*lesson.previous(), seen));
+    EXPECT_EQ(lesson.previous_gradient(), 8);
+    // The same gradient again is no change.
+    lesson.change_gradient(Settings{-5, 30});
+    EXPECT_TRUE(same_ops(*lesson.previous(), seen));
+}
+
+TEST(LessonTest, AViewPutsTheOverlaysAndScalesAroundTheLessonsMarks) {
+    Lesson lesson;
+    lesson.start(Settings{25, 20});
+    lesson.change_gradient(Settings{10, 20});
+    lesson.new_angle("40");
+    lesson.set_overlays(LessonOverlays{4.0, true, true});
+    const double w = 640, h = 480;
+    const Picture first = lesson.view_picture(true, w, h);
+
+    // Every operation of the lesson, in its order, untouched.
+    EXPECT_TRUE(same_ops(picture_of_layers(first, LayerSet::all()
+                                                      .without(Layer::Axes)
+                                                      .without(Layer::MediumLayers)
+                                                      .without(Layer::Previous)
+                                                      .without(Layer::ExactFronts)
+                                                      .without(Layer::LayeredRays)),
+                         lesson.picture()));
+    // The medium, then the thin layers over it, the scales, the faint
+    // picture, the lesson's marks, and on top the exact fronts and the
+    // layered rays.
+    const auto first_of = [&](Layer l) {
+        const auto& ops = first.ops();
+        return std::find_if(ops.begin(), ops.end(), [l](const DrawOp& op) { return op.layer == l; }) - ops.begin();
+    };
+    const auto last_of = [&](Layer l) {
+        const auto& ops = first.ops();
+        return ops.rend() - std::find_if(ops.rbegin(), ops.rend(), [l](const DrawOp& op) { return op.layer == l; }) - 1;
+    };
+    EXPECT_EQ(first.ops().front().layer, Layer::Medium);
+    EXPECT_LT(last_of(Layer::Medium), first_of(Layer::MediumLayers));
+    EXPECT_LT(last_of(Layer::MediumLayers), first_of(Layer::Axes));
+    EXPECT_LT(last_of(Layer::Axes), first_of(Layer::Previous));
+    EXPECT_LT(last_of(Layer::Previous), first_of(Layer::Fronts));
+    EXPECT_LT(last_of(Layer::Rays), first_of(Layer::ExactFronts));
+    EXPECT_LT(last_of(Layer::ExactFronts), first_of(Layer::LayeredRays));
+    EXPECT_EQ(first.ops().back().layer, Layer::LayeredRays);
+
+    // A new ray adds its layered polyline to what was drawn; the overlays
+    // are then those drawn from scratch.
+    lesson.new_angle("-60");
+    bool changed = false;
+    const OverlayPictures& grown = lesson.view_overlays(w, h, &changed);
+    EXPECT_TRUE(changed);
+    const OverlayPictures fresh = draw_lesson_overlays(lesson.overlays(), lesson.state(), lesson.picture(), w, h,
+                                                       lesson.previous(), lesson.texts().model.step_label);
+    EXPECT_TRUE(same_ops(grown.under, fresh.under));
+    EXPECT_TRUE(same_ops(grown.over, fresh.over));
+    lesson.view_overlays(w, h, &changed);
+    EXPECT_FALSE(changed);
+    // Switched off, the faint picture leaves the view.
+    lesson.set_overlays(LessonOverlays{std::nullopt, false, false});
+    EXPECT_TRUE(lesson.view_overlays(w, h, &changed).empty());
+    EXPECT_TRUE(changed);
+}
+
+TEST(LessonTest, TheLimitsReachThePageAsOneObject) {
+    EXPECT_EQ(limits_json(), "{\"gradient\":[-10,30],\"zoom\":[1,100],\"new_rays\":1000,\"thickness\":[0.01,50]}");
+}
+
+}  // namespace
+}  // namespace diathlasi

@@ -1,0 +1,143 @@
+// The address: settings, rays and switches in order, and back.
+
+// The switches that are only on or off: their name in the address, their
+// check box, their bit for the core.
+export const SWITCHES = [['axes', 'show-axes', 1], ['exact', 'show-exact', 2]];
+// The faint picture of the coefficient before: on unless switched off.
+export const PREVIOUS_BIT = 4;
+// The thin layers' thickness, as the desktop's --layers takes it, and the
+// slider's place when they are first shown.
+export const THINNEST = 0.01;
+export const THICKEST = 50;
+export const THICKNESS_STEPS = 100;
+export const THICKNESS_START = 20;
+
+// At most so many rays from an address, as the desktop takes at most so
+// many --angle options: beyond, the first are shown and the page says so.
+export const MAX_RAYS = 1000;
+// A value quoted in a message is cut after so many characters, as the
+// command line cuts it.
+const QUOTED_CHARACTERS = 60;
+
+const on = (value) => value === '1' || value === 'on' || value === 'true';
+const off = (value) => value === '0' || value === 'off' || value === 'false';
+
+// What an address's text looks like in a message: on one line (a control
+// character written as \uXXXX) and short.
+export function quoted(text) {
+  let out = '', shown = 0;
+  for (const ch of text) {
+    const code = ch.codePointAt(0);
+    const piece = code < 0x20 || (code >= 0x7f && code < 0xa0) ? '\\u' + code.toString(16).padStart(4, '0') : ch;
+    if (shown + piece.length > QUOTED_CHARACTERS) return out + '…';
+    out += piece;
+    shown += piece.length;
+  }
+  return out;
+}
+
+function whole(a, name, value, lo, hi) {
+  const v = /^[+-]?\d+$/.test(value.trim()) ? Number(value.trim()) : NaN;
+  if (Number.isInteger(v) && v >= lo && v <= hi) return v;
+  a.errors.push(['badSetting', quoted(value), name, lo, hi]);
+  return null;
+}
+
+// A thickness in plot units, as the desktop's --layers takes it; `on` (or
+// `true`) shows the layers at the slider's first place.
+function readLayers(a, key, value) {
+  const text = value.trim().replace(',', '.');
+  const v = /^(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(text) ? Number(text) : NaN;
+  if (v >= THINNEST && v <= THICKEST) {
+    a.layers = true;
+    a.thickness = v;
+  } else if (value === 'on' || value === 'true') {
+    a.layers = true;
+  } else {
+    a.errors.push(['badNumber', quoted(value), key, THINNEST, THICKEST]);
+  }
+}
+
+// What each key of the address does; false for a value it cannot read.
+// The lesson's keys open the lesson at once.
+const KEYS = {
+  gradient(a, key, value) {
+    const v = whole(a, key, value, -10, 30);
+    if (v !== null) a.gradient = v;
+  },
+  zoom(a, key, value) {
+    const v = whole(a, key, value, 1, 100);
+    // After an angle, the bar moved afterwards.
+    if (v !== null && (a.rays || key === 'rezoom')) a.events.push({ zoom: v });
+    else if (v !== null) a.zoom = v;
+  },
+  angle(a, key, value) {
+    if (++a.rays <= MAX_RAYS) a.events.push({ angle: value });
+  },
+  previous(a, key, value) {
+    const v = whole(a, key, value, -10, 30);
+    if (v !== null) a.previous = v;
+  },
+  layers: readLayers,
+  // Older links had the rays through the layers on a switch of their own.
+  layered(a, key, value) {
+    if (on(value)) a.layers = true;
+    return on(value) || off(value);
+  },
+};
+KEYS.rezoom = KEYS.zoom;
+for (const [name, , bit] of SWITCHES) {
+  KEYS[name] = (a, key, value) => {
+    if (on(value)) a.switches |= bit;
+    return on(value) || off(value);
+  };
+}
+// The keys of how the page shows the lesson, which do not open it.
+const PAGE_KEYS = {
+  lang(a, key, value) {
+    if (value === 'en' || value === 'el') a.lang = value;
+    return value === 'en' || value === 'el';
+  },
+  show(a, key, value) {
+    a.json = value === 'json';
+    return a.json;
+  },
+  size(a, key, value) {
+    const m = /^(\d+)[xX](\d+)$/.exec(value);
+    const ok = m && +m[1] >= 1 && +m[2] >= 1 && +m[1] <= 16384 && +m[2] <= 16384;
+    if (ok) a.size = [+m[1], +m[2]];
+    return !!ok;
+  },
+};
+
+// The settings, rays and switches of an address, in any order; what it
+// holds that the page cannot read goes to `errors` (a message's name and
+// what fills it) and `ignored` (the keys and values left out).
+export function readAddress(search) {
+  const a = { gradient: 25, zoom: 20, events: [], switches: PREVIOUS_BIT, layers: false, thickness: null,
+    previous: null, lang: 'el', json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0 };
+  for (const [key, value] of new URLSearchParams(search)) {
+    const own = Object.prototype.hasOwnProperty;
+    const read = own.call(KEYS, key) ? KEYS[key] : own.call(PAGE_KEYS, key) ? PAGE_KEYS[key] : null;
+    if (read && own.call(KEYS, key)) a.any = true;
+    if (!read || read(a, key, value) === false) a.ignored.push(quoted(value === '' ? key : key + '=' + value));
+  }
+  if (a.rays > MAX_RAYS) a.errors.push(['tooManyRays', a.rays, MAX_RAYS]);
+  return a;
+}
+
+// `previous`: the coefficient of the faint picture shown, or null.
+export function writeAddress(state, previous) {
+  const p = new URLSearchParams();
+  p.append('gradient', state.start.gradient);
+  p.append('zoom', state.start.zoom);
+  for (const e of state.events) {
+    if ('angle' in e) p.append('angle', e.angle);
+    else p.append('rezoom', e.zoom);
+  }
+  for (const [name, , bit] of SWITCHES) if (state.switches & bit) p.append(name, '1');
+  if (state.layers) p.append('layers', String(state.thickness));
+  if (previous !== null) p.append('previous', previous);
+  if (state.lang === 'en') p.append('lang', 'en');
+  return p.toString();
+}

@@ -1,0 +1,314 @@
+// The controls: what each does to the state, then `render`.
+
+import { SWITCHES, PREVIOUS_BIT, THICKNESS_STEPS, THICKNESS_START } from './address.js';
+import { FONT_FAMILY } from './draw.js';
+import { fill } from './texts.js';
+import { render, drawPlot, drawLegend, showTexts } from './view.js';
+
+export function stopReplay(app) {
+  const { state, dom, T } = app;
+  if (!state.replay) return;
+  clearInterval(state.replay.timer);
+  state.replay = null;
+  dom.$('replay').textContent = T.replay;
+  dom.$('replay').setAttribute('aria-pressed', 'false');
+}
+
+// A typed (or aimed) angle; the message for a reply that is not an angle.
+export function newAngle(app, text) {
+  stopReplay(app);
+  const message = app.session.apply({ angle: text });
+  app.dom.$('angle-message').textContent = message;
+  app.dom.angle.setAttribute('aria-invalid', message ? 'true' : 'false');
+  if (!message) render(app);
+  return message;
+}
+
+// Sliders act while dragged; a burst of input events draws once a frame.
+function wireSliders(app) {
+  const { core, state, session, dom } = app;
+  let gradientWanted = null, zoomWanted = null, frameAsked = false, gradientDrag = null;
+  function settle() {
+    frameAsked = false;
+    if (gradientWanted !== null) {
+      // What was drawn stays faint under the new picture until the next
+      // change; a drag is one change, from the picture it started on.
+      if (gradientWanted !== state.start.gradient && !(gradientDrag && gradientDrag.kept)) {
+        core.keepPrevious();
+        if (gradientDrag) gradientDrag.kept = true;
+      }
+      state.start = { gradient: gradientWanted, zoom: state.zoom };
+      state.events = [];
+      session.run();
+      gradientWanted = null;
+    }
+    if (gradientDrag && gradientDrag.ended) gradientDrag = null;
+    if (zoomWanted !== null) {
+      if (zoomWanted !== state.zoom) {
+        session.apply({ zoom: zoomWanted });
+        // The slider keeps its place: so many layers across the view at any zoom.
+        if (state.layers) state.thickness = session.thicknessAt(Number(dom.thickness.value), ...app.plotSize);
+      }
+      zoomWanted = null;
+    }
+    render(app);
+  }
+  function askFrame() {
+    if (!frameAsked) {
+      frameAsked = true;
+      requestAnimationFrame(settle);
+    }
+  }
+  dom.gradient.addEventListener('pointerdown', () => { gradientDrag = { kept: false }; });
+  // The drag ends with the picture its last move asked for.
+  for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+    dom.gradient.addEventListener(end, () => {
+      if (!gradientDrag) return;
+      gradientDrag.ended = true;
+      if (!frameAsked) gradientDrag = null;
+    });
+  }
+  dom.gradient.addEventListener('input', () => {
+    stopReplay(app);
+    gradientWanted = Number(dom.gradient.value);
+    askFrame();
+  });
+  dom.zoom.addEventListener('input', () => {
+    stopReplay(app);
+    zoomWanted = Number(dom.zoom.value);
+    askFrame();
+  });
+}
+
+// Aiming: a drag from anywhere on the plot; the ray leaves the source
+// toward the point where the drag ends, at the angle a student would type.
+function angleAt(app, ev) {
+  const { core, dom } = app;
+  const r = dom.plot.getBoundingClientRect();
+  const [w, h] = app.plotSize;
+  core.composeView(0, 0, w, h);
+  const [left, top, sx, sy] = core.picture(0, w, h).map;
+  const x = left + (ev.clientX - r.left) / sx, y = top + (ev.clientY - r.top) / sy;
+  const dx = x - core.sourceX(), dy = y - core.sourceY();
+  if (dx === 0 && dy === 0) return null;
+  let text = (Math.atan2(dy, dx) * 180 / Math.PI).toFixed(1);
+  if (/^-0\.0$/.test(text)) text = '0.0';
+  return { text: text.replace(/\.0$/, ''), x, y, map: [left, top, sx, sy] };
+}
+
+function drawAim(app, a) {
+  const { core, dom } = app;
+  const [w, h] = app.plotSize;
+  const d = window.devicePixelRatio || 1;
+  const aim = dom.aim;
+  aim.width = Math.round(w * d);
+  aim.height = Math.round(h * d);
+  const ctx = aim.getContext('2d');
+  ctx.clearRect(0, 0, aim.width, aim.height);
+  if (!a) return;
+  const [left, top, sx, sy] = a.map;
+  const X = (x) => (x - left) * sx * d, Y = (y) => (y - top) * sy * d;
+  ctx.setLineDash([4 * d, 4 * d]);
+  ctx.lineWidth = 2 * d;
+  ctx.strokeStyle = '#000';
+  ctx.beginPath();
+  ctx.moveTo(X(core.sourceX()), Y(core.sourceY()));
+  ctx.lineTo(X(a.x), Y(a.y));
+  ctx.stroke();
+  ctx.font = (14 * d) + 'px ' + FONT_FAMILY;
+  ctx.fillStyle = '#000';
+  ctx.fillText(a.text + '°', X(a.x) + 8 * d, Y(a.y) - 8 * d);
+}
+
+function showReadout(app, x, y) {
+  const { core, T } = app;
+  const f = (v) => core.format(v, '0.0');
+  const level = core.surfaceLevel();
+  let text;
+  if (y > level) text = fill(T.above, f(x));
+  else {
+    const speed = core.waveSpeed(y);
+    text = speed <= 0 ? fill(T.noSpeed, f(x), f(level - y)) : fill(T.inside, f(x), f(level - y), f(speed));
+  }
+  app.dom.$('readout').textContent = text;
+}
+
+// How far a press must move before it aims, as the window's (the desktop's
+// start of a drag, along the axes): a click or a tap launches nothing.
+const DRAG_DISTANCE = 10;
+
+function wireAim(app) {
+  const { dom } = app;
+  const plot = dom.plot;
+  // The pointer that aims, where it went down and whether it has moved
+  // far enough to aim; a right button or Escape calls it off.
+  let aiming = null;
+  let swallowMenu = false;
+  const moved = (ev) => aiming.moved ||
+    (aiming.moved = Math.abs(ev.clientX - aiming.x) + Math.abs(ev.clientY - aiming.y) >= DRAG_DISTANCE);
+  const cancel = () => {
+    aiming = null;
+    drawAim(app, null);
+  };
+  plot.addEventListener('pointerdown', (ev) => {
+    if (aiming && ev.button === 2) {
+      cancel();
+      swallowMenu = true;
+      return;
+    }
+    if (ev.button !== 0 || aiming) return;
+    plot.setPointerCapture(ev.pointerId);
+    aiming = { id: ev.pointerId, x: ev.clientX, y: ev.clientY, moved: false };
+    // A touch may still turn out to be a scroll: only a mouse or a pen
+    // keeps the page from its own use of the press.
+    if (ev.pointerType !== 'touch') ev.preventDefault();
+  });
+  plot.addEventListener('pointermove', (ev) => {
+    const a = angleAt(app, ev);
+    if (a) showReadout(app, a.x, a.y);
+    if (!aiming || aiming.id !== ev.pointerId) return;
+    // The right button pressed during a drag of the left comes as a move.
+    if (ev.buttons & 2) {
+      cancel();
+      swallowMenu = true;
+    } else if (moved(ev)) {
+      drawAim(app, a);
+    }
+  });
+  plot.addEventListener('pointerleave', () => { dom.$('readout').textContent = ''; });
+  plot.addEventListener('contextmenu', (ev) => {
+    if (aiming || swallowMenu) ev.preventDefault();
+    swallowMenu = false;
+  });
+  window.addEventListener('keydown', (ev) => {
+    if (aiming && ev.key === 'Escape') {
+      cancel();
+      ev.preventDefault();
+    }
+  });
+  plot.addEventListener('pointerup', (ev) => {
+    if (!aiming || aiming.id !== ev.pointerId) return;
+    const launch = moved(ev);
+    cancel();
+    const a = angleAt(app, ev);
+    if (launch && a) {
+      dom.angle.value = a.text;
+      newAngle(app, a.text);
+    }
+  });
+  plot.addEventListener('pointercancel', (ev) => {
+    if (aiming && aiming.id === ev.pointerId) cancel();
+  });
+}
+
+// The overlays' switches, and the thin layers with a slider for their
+// thickness that runs from a few layers across the view to layers a pixel
+// thick.
+function wireOverlays(app) {
+  const { state, session, dom } = app;
+  for (const [, id, bit] of SWITCHES.concat([[null, 'show-previous', PREVIOUS_BIT]])) {
+    const box = dom.$(id);
+    box.checked = (state.switches & bit) !== 0;
+    box.addEventListener('change', () => {
+      state.switches = box.checked ? state.switches | bit : state.switches & ~bit;
+      stopReplay(app);
+      render(app);
+    });
+  }
+  dom.thickness.max = THICKNESS_STEPS;
+  dom.thickness.value = THICKNESS_START;
+  dom.layersBox.addEventListener('change', () => {
+    state.layers = dom.layersBox.checked;
+    stopReplay(app);
+    render(app);
+  });
+  dom.thickness.addEventListener('input', () => {
+    stopReplay(app);
+    state.thickness = session.thicknessAt(Number(dom.thickness.value), ...app.plotSize);
+    render(app);
+  });
+}
+
+function startReplay(app) {
+  const { core, state, session, dom, T } = app;
+  const [w, h] = app.plotSize;
+  core.composeView(state.switches, session.layersShown(), w, h);
+  const frames = core.frames();
+  if (!frames.length) return;
+  state.replay = { frames, index: 0, timer: 0 };
+  dom.$('replay').textContent = T.stopReplay;
+  dom.$('replay').setAttribute('aria-pressed', 'true');
+  drawPlot(app);
+  state.replay.timer = setInterval(() => {
+    if (!state.replay) return;
+    if (state.replay.index + 1 >= state.replay.frames.length) {
+      stopReplay(app);
+      drawPlot(app);
+      return;
+    }
+    state.replay.index++;
+    drawPlot(app);
+  }, 100);
+}
+
+function savePicture(app) {
+  app.dom.plot.toBlob((blob) => {
+    if (!blob) return;
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = app.T.fileName;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  }, 'image/png');
+}
+
+async function copyLink(app) {
+  const link = app.dom.$('link');
+  let ok = false;
+  try {
+    await navigator.clipboard.writeText(link.value);
+    ok = true;
+  } catch (e) {
+    link.select();
+    try { ok = document.execCommand('copy'); } catch (e2) { ok = false; }
+  }
+  app.dom.$('link-message').textContent = ok ? app.T.copied : app.T.copyFailed;
+}
+
+function wireButtons(app) {
+  const { state, dom } = app;
+  dom.$('replay').addEventListener('click', () => {
+    if (state.replay) {
+      stopReplay(app);
+      drawPlot(app);
+    } else {
+      startReplay(app);
+    }
+  });
+  dom.$('save').addEventListener('click', () => savePicture(app));
+  dom.$('copy-link').addEventListener('click', () => copyLink(app));
+  dom.$('language').addEventListener('click', (ev) => {
+    ev.preventDefault();
+    state.lang = state.lang === 'en' ? 'el' : 'en';
+    app.core.setLanguage(state.lang === 'en' ? 1 : 0);
+    // The words drawn in the picture change too: the lesson is run again
+    // through the same history.
+    app.session.rerun();
+    showTexts(app);
+    drawLegend(app);
+    if (!dom.$('lesson').hidden) render(app);
+  });
+  dom.$('angle-form').addEventListener('submit', (ev) => {
+    ev.preventDefault();
+    newAngle(app, dom.angle.value);
+  });
+}
+
+export function wireControls(app) {
+  wireSliders(app);
+  wireAim(app);
+  wireOverlays(app);
+  wireButtons(app);
+}

@@ -1,0 +1,65 @@
+// The core, compiled to WebAssembly, through its C functions.
+
+// The operations' layout in the core's buffer: a row of numbers each.
+export const OP_STRIDE = 15;
+export const OP = { Point: 0, Line: 1, Box: 2, Text: 3 };
+// The layer of the labels and the step of what belongs to no step: the
+// corner label and the box that erases it.
+export const LAYER_LABELS = 3;
+export const NO_STEP = 255;
+
+export function makeCore(M) {
+  const c = (name, ret, args) => M.cwrap(name, ret, args);
+  const core = {
+    setLanguage: c('lesson_set_language', null, ['number']),
+    start: c('lesson_start', null, ['number', 'number']),
+    rezoom: c('lesson_rezoom', null, ['number']),
+    newAngle: c('lesson_new_angle', 'string', ['string']),
+    rayCount: c('lesson_ray_count', 'number', []),
+    sourceX: c('lesson_source_x', 'number', []),
+    sourceY: c('lesson_source_y', 'number', []),
+    waveSpeed: c('lesson_wave_speed', 'number', ['number']),
+    surfaceLevel: c('lesson_surface_level', 'number', []),
+    gradientValue: c('lesson_gradient_value', 'number', []),
+    format: c('format_value', 'string', ['number', 'string']),
+    keepPrevious: c('lesson_keep_previous', null, []),
+    previousRun: c('lesson_previous_run', null, ['number', 'number', 'string']),
+    previousGradient: c('lesson_previous_gradient', 'number', []),
+    viewHeight: c('lesson_view_height', 'number', ['number', 'number']),
+    thicknessAt: c('layer_thickness_at', 'number', ['number', 'number', 'number']),
+    positionOf: c('layer_position_of', 'number', ['number', 'number', 'number']),
+    thicknessText: c('layer_thickness_text', 'string', ['number']),
+    composeView: c('compose_view', null, ['number', 'number', 'number', 'number']),
+    composeLesson: c('compose_lesson', null, []),
+    composeLegend: c('compose_legend', null, []),
+    legendWidth: c('legend_width', 'number', []),
+    legendHeight: c('legend_height', 'number', []),
+    composeTravelTimes: c('compose_travel_times', null, ['number', 'number']),
+    frameCount: c('replay_frame_count', 'number', []),
+    frameSteps: c('frame_steps', 'number', []),
+    composeFrame: c('compose_frame', null, ['number']),
+    size: c('picture_size', 'number', ['number']),
+    ops: c('picture_ops', 'number', ['number']),
+    texts: c('picture_texts', 'string', ['number']),
+    mapping: c('picture_mapping', 'number', ['number', 'number', 'number']),
+    json: c('picture_json', 'string', ['number']),
+    rayFacts: c('ray_facts_json', 'string', ['number']),
+    jsonWithFacts: c('picture_json_with_facts', 'string', ['number']),
+  };
+  // A picture of a slot, ready to draw on width x height CSS pixels.
+  core.picture = (slot, width, height) => {
+    const n = core.size(slot);
+    const ptr = core.ops(slot);
+    const ops = new Float32Array(M.HEAPF32.buffer, ptr, n * OP_STRIDE).slice();
+    const texts = core.texts(slot).split('\x1f');
+    const m = core.mapping(slot, width, height) / 8;
+    const map = Array.from(M.HEAPF64.subarray(m, m + 4));
+    return { n, ops, texts, map };
+  };
+  core.frames = () => {
+    const n = core.frameCount();
+    const p = core.frameSteps() / 4;
+    return Array.from(M.HEAP32.subarray(p, p + n));
+  };
+  return core;
+}

@@ -1,0 +1,172 @@
+// The page: the lesson computed by the same C++ core as the desktop program
+// (compiled to WebAssembly and inlined above), drawn on a canvas operation
+// by operation as the desktop draws its picture.
+
+import { makeCore } from './core.js';
+import { textMask, DEFAULT_FONT_POINTS } from './draw.js';
+import { readAddress, THICKNESS_START } from './address.js';
+import { makeSession } from './session.js';
+import { TEXTS, fill } from './texts.js';
+import { render, measure, drawPlot, drawLegend, showTexts } from './view.js';
+import { wireControls, newAngle } from './controls.js';
+
+// The lesson an address asks for: its start, its rays and rezooms, and the
+// faint picture of the coefficient before. The replies' messages, if any.
+function startLesson(core, session, state, address) {
+  if (address.previous !== null) {
+    core.previousRun(address.previous, state.start.zoom,
+      address.events.map((e) => ('zoom' in e ? 'z' + e.zoom : 'a' + e.angle.replace(/\x1f/g, ' ')) + '\x1f').join(''));
+  }
+  session.run();
+  const messages = [];
+  for (const e of address.events) {
+    const m = session.apply(e);
+    if (m) messages.push(m);
+  }
+  return messages;
+}
+
+// `?show=json`: the picture's JSON alone, as the desktop's export writes it.
+function showJson(core, session, state, size) {
+  const [w, h] = size;
+  if (state.layers && state.thickness === null) state.thickness = session.thicknessAt(THICKNESS_START, w, h);
+  core.composeView(state.switches, session.layersShown(), w, h);
+  const pre = document.getElementById('json');
+  pre.textContent = core.jsonWithFacts(session.layersShown());
+  pre.hidden = false;
+  document.documentElement.lang = state.lang;
+  document.title = TEXTS[state.lang].title;
+}
+
+function pageElements() {
+  const $ = (id) => document.getElementById(id);
+  return {
+    $, plot: $('plot'), aim: $('aim'), legend: $('legend'), times: $('times'), gradient: $('gradient'),
+    zoom: $('zoom'), angle: $('angle'), layersBox: $('show-layers'), thickness: $('thickness'),
+  };
+}
+
+function openLesson(app, messages) {
+  const { core, state, dom, address } = app;
+  dom.$('intro').hidden = true;
+  dom.$('lesson').hidden = false;
+  dom.gradient.value = state.start.gradient;
+  dom.zoom.value = state.zoom;
+  measure(app);
+  // A thickness from the address: the slider where it stands for this plot.
+  if (state.thickness !== null) {
+    dom.thickness.value = core.positionOf(state.thickness, core.viewHeight(...app.plotSize), app.plotSize[1]);
+  }
+  render(app);
+  if (window.diathlasiFirstPicture === undefined) window.diathlasiFirstPicture = performance.now();
+  drawLegend(app);
+  const m = messages.concat(addressMessages(app.T, address));
+  if (m.length) dom.$('angle-message').textContent = m.join(' ');
+}
+
+// What the page could not take from its address, a line for each kind.
+function addressMessages(T, address) {
+  const number = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, T.thousands);
+  const m = address.errors.map(([what, ...e]) => (what === 'tooManyRays' ? fill(T[what], ...e.map(number)) : fill(T[what], ...e)));
+  if (address.ignored.length) m.push(fill(T.ignored, address.ignored.map((i) => fill(T.quote, i)).join(', ')));
+  return m;
+}
+
+function wirePage(app, messages) {
+  const { dom } = app;
+  dom.$('continue').addEventListener('click', () => {
+    openLesson(app, messages);
+    dom.gradient.focus();
+  });
+  window.addEventListener('resize', () => {
+    if (dom.$('lesson').hidden) return;
+    measure(app);
+    render(app);
+  });
+  window.addEventListener('keydown', (ev) => {
+    if (!dom.$('intro').hidden && ev.key === 'Enter' && ev.target === document.body) dom.$('continue').click();
+  });
+}
+
+// For the tests and the benchmarks: the same functions the controls use.
+function exposeForTests(app) {
+  const { core, state, session, dom } = app;
+  window.diathlasi = {
+    core, state,
+    newAngle: (text) => newAngle(app, text),
+    drawPlot: () => drawPlot(app),
+    measure: () => measure(app),
+    plotSize: () => app.plotSize.slice(),
+    setGradient: (g) => { dom.gradient.value = g; dom.gradient.dispatchEvent(new Event('input')); },
+    json: () => {
+      core.composeView(state.switches, session.layersShown(), app.plotSize[0], app.plotSize[1]);
+      return core.jsonWithFacts(session.layersShown());
+    },
+  };
+}
+
+async function main() {
+  // The core compiles away from this thread; meanwhile the letters of the
+  // plot's texts are made ready, which the first picture would wait for.
+  const loading = Diathlasi();
+  textMask('T = 0123456789 γωνία angle', DEFAULT_FONT_POINTS * 96 / 72, window.devicePixelRatio || 1, [0, 0, 0], 0, 0);
+  const core = makeCore(await loading);
+  const address = readAddress(location.search);
+  const state = {
+    lang: address.lang, start: { gradient: address.gradient, zoom: address.zoom }, events: [],
+    zoom: address.zoom, switches: address.switches, layers: address.layers, thickness: address.thickness,
+    replay: null,
+  };
+  core.setLanguage(state.lang === 'en' ? 1 : 0);
+  const session = makeSession(core, state);
+  const messages = startLesson(core, session, state, address);
+  if (address.json) {
+    showJson(core, session, state, address.size);
+    window.diathlasiReady = true;
+    return;
+  }
+  const app = {
+    core, session, state, address, T: TEXTS[state.lang], dom: pageElements(),
+    rasters: { plot: null, times: null, legend: null }, plotSize: [0, 0], plotMap: [0, 0, 1, 1], pending: 0,
+  };
+  wireControls(app);
+  showTexts(app);
+  wirePage(app, messages);
+  // Settings in the address open the lesson at once: a link sent to a class
+  // shows its picture, not the introduction.
+  if (address.any) openLesson(app, messages);
+  else {
+    app.dom.$('intro').hidden = false;
+    app.dom.$('intro-message').textContent = addressMessages(app.T, address).join(' ');
+    app.dom.$('continue').focus();
+  }
+  exposeForTests(app);
+  window.diathlasiReady = true;
+}
+
+// A page that cannot start says so in its language, with a way to try
+// again; what went wrong is for the browser's console, not for the class.
+function showFailure(error) {
+  console.error(error);
+  let lang = 'el';
+  try { lang = new URLSearchParams(location.search).get('lang') === 'en' ? 'en' : 'el'; } catch (e) { /* Greek */ }
+  const T = TEXTS[lang];
+  const box = document.createElement('main');
+  box.id = 'failure';
+  const text = document.createElement('p');
+  text.textContent = T.startFailed + ' ';
+  const again = document.createElement('a');
+  again.href = location.pathname;
+  again.textContent = T.reload;
+  again.addEventListener('click', (ev) => {
+    ev.preventDefault();
+    location.reload();
+  });
+  text.append(again);
+  box.append(text);
+  document.documentElement.lang = lang;
+  document.body.replaceChildren(box);
+  window.diathlasiFailed = true;
+}
+
+main().catch(showFailure);
