@@ -31,12 +31,12 @@ LessonTexts LessonTexts::english() {
     t.legend.source = "wave source";
     t.legend.front_points = "points of the fronts";
     t.legend.front_lines = "wavefront at step T";
-    t.legend.ray_down = "ray going down";
-    t.legend.ray_up = "ray going up";
+    t.legend.ray_down = "ray launched downward or vertically";
+    t.legend.ray_up = "ray launched upward";
     t.legend.straight_ray = "straight ray (coefficient 0)";
     t.legend.launch_direction = "starting direction of the ray";
-    t.legend.exit_line = "the ray continued from its exit";
-    t.legend.surface = "surface";
+    t.legend.exit_line = "direction of arrival at the surface";
+    t.legend.surface = "the medium below the surface";
     t.legend.medium_layers = "thin layers of constant speed";
     t.legend.layered_ray = "ray through the layers (Snell's law)";
     t.legend.exact_front = "exact wavefront";
