@@ -78,7 +78,7 @@ FORMAT_FILES = $(shell find src tests bench web -path web/tests/node_modules -pr
 ESLINT ?= eslint
 # Debian's ESLint finds its modules under /usr/share/nodejs; its default
 # report needs a module it does not bring, the one-line report does not.
-LINT_JS = NODE_PATH=/usr/share/nodejs $(ESLINT) --format unix --ext .js,.mjs web/app web/tests
+LINT_JS = NODE_PATH=/usr/share/nodejs $(ESLINT) --format unix --ignore-pattern node_modules/ --ext .js,.mjs web/app web/tests
 
 format: deps
 	$(CLANG_FORMAT) -i $(FORMAT_FILES)
