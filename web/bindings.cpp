@@ -14,6 +14,7 @@
 #include "model/lesson.h"
 #include "model/limits.h"
 #include "surface/core/format.h"
+#include "surface/core/one_line.h"
 #include "surface/core/picture_json.h"
 #include "surface/core/replay.h"
 #include "surface/core/view_mapping.h"
@@ -230,6 +231,13 @@ EMSCRIPTEN_KEEPALIVE const char* picture_json_with_facts(double thickness) {
 // layers' thickness), as one JSON object.
 EMSCRIPTEN_KEEPALIVE const char* lesson_limits_json() {
     text = limits_json();
+    return text.c_str();
+}
+
+// A value from the address as a one-line message quotes it, as the command
+// line quotes its options' values.
+EMSCRIPTEN_KEEPALIVE const char* one_line_text(const char* value) {
+    text = one_line_value(value);
     return text.c_str();
 }
 

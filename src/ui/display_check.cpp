@@ -1,6 +1,9 @@
 #include "ui/display_check.h"
 
+#include <pthread.h>
+
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -162,6 +165,13 @@ XAnswer x_server_answer(const std::string& display, std::chrono::milliseconds li
     // of its own, left behind if the server never answers (the program
     // ends then).
     std::thread([knock, display] {
+        // A server that closes the connection before the X library has
+        // written to it would end the whole program with SIGPIPE, saying
+        // nothing. Blocked on this thread, the write fails instead.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         xcb_connection_t* c = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
         const bool connected = xcb_connection_has_error(c) == 0;
         xcb_disconnect(c);

@@ -158,10 +158,10 @@ TEST(DisplayCheck, TheXDisplayIsCheckedOnlyWhenQtWouldTakeX11First) {
 
 // A pretend X server on a Unix socket, as a real one listens at
 // /tmp/.X11-unix/X<n>: it accepts every connection and then stays silent,
-// answers garbage, or answers as a server does.
+// answers garbage, answers as a server does, or hangs up at once.
 class FakeXServer {
 public:
-    enum class Manner { Silent, Garbage, Answers };
+    enum class Manner { Silent, Garbage, Answers, HangsUp };
 
     explicit FakeXServer(Manner manner) : manner_(manner) {
         ::mkdir("/tmp/.X11-unix", 01777);
@@ -203,7 +203,18 @@ private:
             if (::poll(&p, 1, 50) <= 0) continue;
             const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0) continue;
+            if (manner_ == Manner::HangsUp) {
+                ::close(client);
+                continue;
+            }
             clients_.push_back(client);
+            // A server speaks only once it has the client's first request
+            // (which the X library may send after it has started reading).
+            if (manner_ != Manner::Silent) {
+                pollfd request{client, POLLIN, 0};
+                char bytes[256];
+                if (::poll(&request, 1, 10000) == 1) (void)!::recv(client, bytes, sizeof bytes, 0);
+            }
             if (manner_ == Manner::Garbage) {
                 const char garbage[] = "HTTP/1.1 400 Bad Request\r\n\r\n";
                 (void)!::send(client, garbage, sizeof garbage - 1, MSG_NOSIGNAL);
@@ -231,15 +242,21 @@ private:
 };
 
 TEST(DisplayCheck, AnXServerThatAnswersOrRefusesIsKnownAtOnceOneThatDoesNotWithinTheLimit) {
-    for (const auto manner :
-         {FakeXServer::Manner::Silent, FakeXServer::Manner::Garbage, FakeXServer::Manner::Answers}) {
+    using Manner = FakeXServer::Manner;
+    // A limit that only a silent server reaches, and one so long that the
+    // test would be seen to wait were the answer not taken at once.
+    const std::chrono::milliseconds short_limit(1500), long_limit(120000);
+    for (const auto manner : {Manner::Silent, Manner::Garbage, Manner::Answers, Manner::HangsUp}) {
         const FakeXServer server(manner);
         ASSERT_TRUE(server.listening());
-        const XAnswer answer = x_server_answer(server.display(), std::chrono::milliseconds(1500));
         switch (manner) {
-            case FakeXServer::Manner::Silent: EXPECT_EQ(answer, XAnswer::Silent); break;
-            case FakeXServer::Manner::Garbage: EXPECT_NE(answer, XAnswer::Answers); break;
-            case FakeXServer::Manner::Answers: EXPECT_EQ(answer, XAnswer::Answers); break;
+            case Manner::Silent: EXPECT_EQ(x_server_answer(server.display(), short_limit), XAnswer::Silent); break;
+            case Manner::Garbage: EXPECT_NE(x_server_answer(server.display(), short_limit), XAnswer::Answers); break;
+            case Manner::Answers: EXPECT_EQ(x_server_answer(server.display(), long_limit), XAnswer::Answers); break;
+            // Without this process ended by SIGPIPE, however often.
+            case Manner::HangsUp:
+                for (int k = 0; k < 20; ++k) EXPECT_EQ(x_server_answer(server.display(), long_limit), XAnswer::Refuses);
+                break;
         }
     }
     // Nobody there: refused.

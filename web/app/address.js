@@ -1,45 +1,22 @@
-// The address: settings, rays and switches in order, and back.
+// The address: settings, rays and switches, and back.
 
 // The switches that are only on or off: their name in the address, their
 // check box, their bit for the core.
 export const SWITCHES = [['axes', 'show-axes', 1], ['exact', 'show-exact', 2]];
 // The faint picture of the coefficient before: on unless switched off.
 export const PREVIOUS_BIT = 4;
-// The thin layers' thickness, as the desktop's --layers takes it, and the
-// slider's place when they are first shown.
-export const THINNEST = 0.01;
-export const THICKEST = 50;
+// The thin layers' slider: its steps, and its place when they are first
+// shown.
 export const THICKNESS_STEPS = 100;
 export const THICKNESS_START = 20;
-
-// At most so many rays from an address, as the desktop takes at most so
-// many --angle options: beyond, the first are shown and the page says so.
-export const MAX_RAYS = 1000;
-// A value quoted in a message is cut after so many characters, as the
-// command line cuts it.
-const QUOTED_CHARACTERS = 60;
 
 const on = (value) => value === '1' || value === 'on' || value === 'true';
 const off = (value) => value === '0' || value === 'off' || value === 'false';
 
-// What an address's text looks like in a message: on one line (a control
-// character written as \uXXXX) and short.
-export function quoted(text) {
-  let out = '', shown = 0;
-  for (const ch of text) {
-    const code = ch.codePointAt(0);
-    const piece = code < 0x20 || (code >= 0x7f && code < 0xa0) ? '\\u' + code.toString(16).padStart(4, '0') : ch;
-    if (shown + piece.length > QUOTED_CHARACTERS) return out + '…';
-    out += piece;
-    shown += piece.length;
-  }
-  return out;
-}
-
 function whole(a, name, value, lo, hi) {
   const v = /^[+-]?\d+$/.test(value.trim()) ? Number(value.trim()) : NaN;
   if (Number.isInteger(v) && v >= lo && v <= hi) return v;
-  a.errors.push(['badSetting', quoted(value), name, lo, hi]);
+  a.errors.push(['badSetting', a.quoted(value), name, lo, hi]);
   return null;
 }
 
@@ -48,13 +25,14 @@ function whole(a, name, value, lo, hi) {
 function readLayers(a, key, value) {
   const text = value.trim().replace(',', '.');
   const v = /^(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(text) ? Number(text) : NaN;
-  if (v >= THINNEST && v <= THICKEST) {
+  const [thinnest, thickest] = a.limits.thickness;
+  if (v >= thinnest && v <= thickest) {
     a.layers = true;
     a.thickness = v;
   } else if (value === 'on' || value === 'true') {
     a.layers = true;
   } else {
-    a.errors.push(['badNumber', quoted(value), key, THINNEST, THICKEST]);
+    a.errors.push(['badNumber', a.quoted(value), key, thinnest, thickest]);
   }
 }
 
@@ -62,20 +40,22 @@ function readLayers(a, key, value) {
 // The lesson's keys open the lesson at once.
 const KEYS = {
   gradient(a, key, value) {
-    const v = whole(a, key, value, -10, 30);
+    const v = whole(a, key, value, ...a.limits.gradient);
     if (v !== null) a.gradient = v;
   },
   zoom(a, key, value) {
-    const v = whole(a, key, value, 1, 100);
+    const v = whole(a, key, value, ...a.limits.zoom);
     // After an angle, the bar moved afterwards.
     if (v !== null && (a.rays || key === 'rezoom')) a.events.push({ zoom: v });
     else if (v !== null) a.zoom = v;
   },
   angle(a, key, value) {
-    if (++a.rays <= MAX_RAYS) a.events.push({ angle: value });
+    // At most so many, as the desktop takes at most so many --angle
+    // options: beyond, the first are shown and the page says so.
+    if (++a.rays <= a.limits.new_rays) a.events.push({ angle: value });
   },
   previous(a, key, value) {
-    const v = whole(a, key, value, -10, 30);
+    const v = whole(a, key, value, ...a.limits.gradient);
     if (v !== null) a.previous = v;
   },
   layers: readLayers,
@@ -112,17 +92,20 @@ const PAGE_KEYS = {
 
 // The settings, rays and switches of an address, in any order; what it
 // holds that the page cannot read goes to `errors` (a message's name and
-// what fills it) and `ignored` (the keys and values left out).
-export function readAddress(search) {
+// what fills it) and `ignored` (the keys and values left out), each value
+// as `quoted` writes it into a one-line message; `limits` the lesson's, as
+// the core gives them.
+export function readAddress(search, quoted, limits) {
   const a = { gradient: 25, zoom: 20, events: [], switches: PREVIOUS_BIT, layers: false, thickness: null,
-    previous: null, lang: 'el', json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0 };
+    previous: null, lang: 'el', json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
+    quoted, limits };
   for (const [key, value] of new URLSearchParams(search)) {
     const own = Object.prototype.hasOwnProperty;
     const read = own.call(KEYS, key) ? KEYS[key] : own.call(PAGE_KEYS, key) ? PAGE_KEYS[key] : null;
     if (read && own.call(KEYS, key)) a.any = true;
     if (!read || read(a, key, value) === false) a.ignored.push(quoted(value === '' ? key : key + '=' + value));
   }
-  if (a.rays > MAX_RAYS) a.errors.push(['tooManyRays', a.rays, MAX_RAYS]);
+  if (a.rays > a.limits.new_rays) a.errors.push(['tooManyRays', a.rays, a.limits.new_rays]);
   return a;
 }
 

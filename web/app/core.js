@@ -45,6 +45,8 @@ export function makeCore(M) {
     json: c('picture_json', 'string', ['number']),
     rayFacts: c('ray_facts_json', 'string', ['number']),
     jsonWithFacts: c('picture_json_with_facts', 'string', ['number']),
+    oneLine: c('one_line_text', 'string', ['string']),
+    limitsJson: c('lesson_limits_json', 'string', []),
   };
   // A picture of a slot, ready to draw on width x height CSS pixels.
   core.picture = (slot, width, height) => {

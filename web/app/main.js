@@ -111,7 +111,8 @@ async function main() {
   const loading = Diathlasi();
   textMask('T = 0123456789 γωνία angle', DEFAULT_FONT_POINTS * 96 / 72, window.devicePixelRatio || 1, [0, 0, 0], 0, 0);
   const core = makeCore(await loading);
-  const address = readAddress(location.search);
+  const limits = JSON.parse(core.limitsJson());
+  const address = readAddress(location.search, core.oneLine, limits);
   const state = {
     lang: address.lang, start: { gradient: address.gradient, zoom: address.zoom }, events: [],
     zoom: address.zoom, switches: address.switches, layers: address.layers, thickness: address.thickness,
@@ -129,6 +130,9 @@ async function main() {
     core, session, state, address, T: TEXTS[state.lang], dom: pageElements(),
     rasters: { plot: null, times: null, legend: null }, plotSize: [0, 0], plotMap: [0, 0, 1, 1], pending: 0,
   };
+  // The bars run over the lesson's limits.
+  [app.dom.gradient.min, app.dom.gradient.max] = limits.gradient;
+  [app.dom.zoom.min, app.dom.zoom.max] = limits.zoom;
   wireControls(app);
   showTexts(app);
   wirePage(app, messages);

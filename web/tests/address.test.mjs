@@ -44,6 +44,8 @@ test('what the address holds that the page cannot read is named in one line, and
     ['?gradient=10&lang=fr&exact=2&show=svg&size=0x5', 'lesson',
       'Από τη διεύθυνση αγνοήθηκαν: «lang=fr», «exact=2», «show=svg», «size=0x5».'],
     ['?lang=en&gradient=10&gradeint=3&axes=yes', 'lesson', 'Ignored in the address: “gradeint=3”, “axes=yes”.'],
+    // On one line, as the command line quotes a value.
+    ['?gradient=10&a%0Ab=1%09', 'lesson', 'Από τη διεύθυνση αγνοήθηκαν: «a\\nb=1\\t».'],
     // Nothing the page knows opens the lesson; the introduction says so.
     ['?gradeint=10', 'intro', 'Από τη διεύθυνση αγνοήθηκαν: «gradeint=10».'],
   ];

@@ -18,7 +18,8 @@ const work = mkdtempSync(join(tmpdir(), 'diathlasi-firefox-'));
 let browser;
 
 before(async () => {
-  // No default viewport: puppeteer would set it with page.setViewport, as below.
+  // No default viewport: puppeteer would set it through page.setViewport (see
+  // setViewport below for why not).
   browser = await puppeteer.launch({
     browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr', headless: true,
     defaultViewport: null,

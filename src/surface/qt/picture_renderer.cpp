@@ -209,10 +209,11 @@ public:
     // A large box that the boxes right after it cover wherever the target
     // shows it (the medium, shaded over as layers) is passed over: it would
     // change no pixel, and filling it would cost a whole plot's worth.
-    void draw(const Picture& picture, std::size_t first, LayerSet shown) {
+    void draw(const Picture& picture, std::size_t first, LayerSet shown, std::size_t last = SIZE_MAX) {
         const Mapping map(picture, target_);
         const std::vector<DrawOp>& ops = picture.ops();
-        for (std::size_t n = first; n < ops.size(); ++n) {
+        const std::size_t end = std::min(last, ops.size());
+        for (std::size_t n = first; n < end; ++n) {
             if (!shown.contains(ops[n].layer)) continue;
             if (erases_corner_label(ops[n]))
                 erase_corner(picture, map, n);
@@ -431,16 +432,16 @@ void render_picture(QPainter& painter, const Picture& picture, const QRectF& tar
 }
 
 void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
-                        const RenderStyle& style, LayerSet shown) {
-    if (first >= picture.size()) return;
+                        const RenderStyle& style, LayerSet shown, std::size_t last) {
+    if (first >= std::min(last, picture.size())) return;
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
-    OpPainter(painter, target, style).draw(picture, first, shown);
+    OpPainter(painter, target, style).draw(picture, first, shown, last);
     painter.restore();
 }
 
 QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
-                           LayerSet shown) {
+                           LayerSet shown, std::size_t last) {
     const Mapping map(picture, target);
     // As OpPainter lets operations through: with its margin for pens beyond
     // the target, which the clip then cuts off.
@@ -463,7 +464,7 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
                        static_cast<std::size_t>(column)] = 1;
     };
     const std::vector<DrawOp>& ops = picture.ops();
-    for (std::size_t n = first; n < ops.size(); ++n) {
+    for (std::size_t n = first; n < std::min(last, ops.size()); ++n) {
         const DrawOp& op = ops[n];
         if (!shown.contains(op.layer)) continue;
         switch (op.kind) {

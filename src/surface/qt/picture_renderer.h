@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QRectF>
 #include <QRegion>
+#include <cstddef>
+#include <cstdint>
 
 #include "surface/core/picture.h"
 
@@ -53,17 +55,18 @@ RenderStyle default_render_style();
 void render_picture(QPainter& painter, const Picture& picture, const QRectF& target, const RenderStyle& style,
                     LayerSet shown = LayerSet::all());
 
-// Draws the operations from `first` on over what `target` already shows,
-// exactly as render_picture draws them: render_picture of a picture equals
-// render_picture of its first n operations followed by this from n.
+// Draws the operations from `first` on (up to `last`, not included) over
+// what `target` already shows, exactly as render_picture draws them:
+// render_picture of a picture equals render_picture of its first n
+// operations followed by this from n.
 void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
-                        const RenderStyle& style, LayerSet shown = LayerSet::all());
+                        const RenderStyle& style, LayerSet shown = LayerSet::all(), std::size_t last = SIZE_MAX);
 
 // The part of `target` that drawing the operations from `first` on (of the
 // layers in `shown`) can change, in the target's coordinates, rounded out to
 // tiles of 64 units; empty when they draw nothing there. A ray across the
 // plot gives a staircase of tiles rather than its whole bounding box.
 QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
-                           LayerSet shown = LayerSet::all());
+                           LayerSet shown = LayerSet::all(), std::size_t last = SIZE_MAX);
 
 }  // namespace diathlasi

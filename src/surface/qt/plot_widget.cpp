@@ -54,13 +54,26 @@ void PlotWidget::set_presentation(bool on) {
 }
 
 PlotWidget::Shown PlotWidget::shown_now() const {
-    const Picture& picture = shown_source();
-    return Shown{picture.generation(), picture.scale(), size(),       devicePixelRatioF(),
-                 shown_layers_,        replay_limit_,   overlays_set_};
+    const Picture& lesson = surface_.picture();
+    shown_runs();
+    const std::uint64_t generation = overlaid_.has_overlays() ? overlaid_.generation() : lesson.generation();
+    return Shown{generation, lesson.scale(), size(), devicePixelRatioF(), shown_layers_, replay_limit_, overlays_set_};
 }
 
-const Picture& PlotWidget::shown_source() const {
-    return overlaid_.has_overlays() ? overlaid_.with(surface_.picture()) : surface_.picture();
+const std::vector<OverlaidPicture::Run>& PlotWidget::shown_runs() const {
+    const Picture& lesson = surface_.picture();
+    if (overlaid_.has_overlays()) return overlaid_.runs(lesson);
+    lesson_run_.assign(1, OverlaidPicture::Run{&lesson, 0, lesson.size()});
+    return lesson_run_;
+}
+
+std::size_t PlotWidget::shown_size() const {
+    shown_runs();
+    return overlaid_.has_overlays() ? overlaid_.size() : surface_.picture().size();
+}
+
+Picture PlotWidget::shown_source_copy() const {
+    return overlaid_.has_overlays() ? overlaid_.flattened(surface_.picture()) : surface_.picture();
 }
 
 void PlotWidget::set_overlays(Picture under, Picture over) {
@@ -76,16 +89,17 @@ void PlotWidget::set_overlays(Picture under, Picture over) {
 }
 
 Picture PlotWidget::shown_picture() const {
-    const Picture& picture = shown_source();
-    Picture shown = shown_layers_ == LayerSet::all() ? picture : picture_of_layers(picture, shown_layers_);
+    Picture shown = shown_source_copy();
+    if (!(shown_layers_ == LayerSet::all())) shown = picture_of_layers(shown, shown_layers_);
     shown = replay_limit_ ? picture_up_to(shown, *replay_limit_) : shown;
     return shown_layers_.contains(Layer::Axes) ? compose_picture(shown, axes_picture(), Picture()) : shown;
 }
 
 LayerSet PlotWidget::layers_shown() const {
     LayerSet layers = LayerSet::none();
-    for (const DrawOp& op : shown_source().ops())
-        if (shown_layers_.contains(op.layer)) layers = layers.with(op.layer);
+    for (const OverlaidPicture::Run& run : shown_runs())
+        for (std::size_t n = run.from; n < run.to; ++n)
+            if (shown_layers_.contains(run.picture->ops()[n].layer)) layers = layers.with(run.picture->ops()[n].layer);
     return layers;
 }
 
@@ -113,14 +127,13 @@ void PlotWidget::cache_outdated() {
 
 QRegion PlotWidget::bring_cache_up_to_date() {
     sync_pending_ = false;
-    const Picture& picture = shown_source();
     const Shown now = shown_now();
+    const std::size_t total = shown_size();
     const qreal dpr = now.device_pixel_ratio;
     const QSize pixels = size() * dpr;
     if (pixels.isEmpty()) return {};
-    const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= picture.size() &&
-                         can_add_over_axes(cached_ops_);
-    if (follows && cached_ops_ == picture.size()) return {};
+    const bool follows = cache_valid_ && cached_ == now && cached_ops_ <= total && can_add_over_axes(cached_ops_);
+    if (follows && cached_ops_ == total) return {};
 
     const QRectF target(QPointF(0, 0), QSizeF(size()));
     const RenderStyle style = render_style();
@@ -128,10 +141,21 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     // land is repainted. A replay frame is a picture of its own, so there it
     // is rendered again.
     if (follows && !replay_limit_) {
-        const QRegion touched = picture_ops_region(picture, cached_ops_, target, style, shown_layers_);
+        QRegion touched;
         QPainter painter(&cache_);
-        render_picture_ops(painter, picture, cached_ops_, target, style, shown_layers_);
-        cached_ops_ = picture.size();
+        // Run by run, in the order shown: the model's picture and the
+        // overlays each drawn from where they are, never copied together.
+        std::size_t start = 0;
+        for (const OverlaidPicture::Run& run : shown_runs()) {
+            const std::size_t length = run.to - run.from;
+            if (start + length > cached_ops_) {
+                const std::size_t from = run.from + (cached_ops_ > start ? cached_ops_ - start : 0);
+                touched |= picture_ops_region(*run.picture, from, target, style, shown_layers_, run.to);
+                render_picture_ops(painter, *run.picture, from, target, style, shown_layers_, run.to);
+            }
+            start += length;
+        }
+        cached_ops_ = total;
         return touched;
     }
 
@@ -144,14 +168,17 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     }
     {
         QPainter painter(&cache_);
+        // A copy with the overlays only for as long as it is drawn.
         if (replay_limit_ || !axes_picture().empty())
             render_picture(painter, shown_picture(), target, style);
+        else if (overlaid_.has_overlays())
+            render_picture(painter, shown_source_copy(), target, style, shown_layers_);
         else
-            render_picture(painter, picture, target, style, shown_layers_);
+            render_picture(painter, surface_.picture(), target, style, shown_layers_);
     }
     cache_valid_ = true;
     cached_ = now;
-    cached_ops_ = picture.size();
+    cached_ops_ = total;
     return QRegion(rect());
 }
 

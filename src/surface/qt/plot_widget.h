@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "surface/core/axes.h"
 #include "surface/core/overlaid_picture.h"
@@ -128,8 +129,13 @@ private:
     };
 
     Shown shown_now() const;
-    // The model's picture, with the overlays when there are any.
-    const Picture& shown_source() const;
+    // What the plot shows before its layers are picked, in drawing order:
+    // runs of the model's picture and of the overlays (never a copy of the
+    // model's picture), and how many operations they hold.
+    const std::vector<OverlaidPicture::Run>& shown_runs() const;
+    std::size_t shown_size() const;
+    // The same as one picture: the model's, or a copy with the overlays.
+    Picture shown_source_copy() const;
     // Called whenever the model draws: the image is brought up to date once
     // the drawing handler has returned, however many operations it drew.
     void picture_changed();
@@ -170,6 +176,7 @@ private:
     bool can_add_over_axes(std::size_t first) const;
     HandoutLegend handout_legend_;
     mutable OverlaidPicture overlaid_;
+    mutable std::vector<OverlaidPicture::Run> lesson_run_;  // the model's picture alone
     std::uint64_t overlays_set_ = 0;
 };
 

@@ -29,9 +29,14 @@ bool PlotWidget::can_add_over_axes(std::size_t first) const {
     // The scales were drawn for a picture with nothing in it, or the
     // ground they lie on is being painted: both are drawn again, in order.
     if (first == 0) return false;
-    const std::vector<DrawOp>& ops = shown_source().ops();
-    return std::none_of(ops.begin() + static_cast<std::ptrdiff_t>(std::min(first, ops.size())), ops.end(),
-                        [](const DrawOp& op) { return is_ground(op.layer); });
+    std::size_t start = 0;
+    for (const OverlaidPicture::Run& run : shown_runs()) {
+        const std::size_t length = run.to - run.from;
+        for (std::size_t n = run.from + (first > start ? std::min(first - start, length) : 0); n < run.to; ++n)
+            if (is_ground(run.picture->ops()[n].layer)) return false;
+        start += length;
+    }
+    return true;
 }
 
 Picture PlotWidget::handout_picture() const {

@@ -87,13 +87,18 @@ TEST_F(OverlaidPlotTest, AClearOfTheLessonComposesAfresh) {
     const OverlayPictures o = overlays({2.0, true, false});
     EXPECT_EQ(overlaid.set_overlays(o.under, o.over), OverlaidPicture::Change::Replaced);
     EXPECT_EQ(overlaid.set_overlays(o.under, o.over), OverlaidPicture::Change::None);
-    const std::uint64_t generation = overlaid.with(plot->surface().picture()).generation();
+    overlaid.runs(plot->surface().picture());
+    const std::uint64_t generation = overlaid.generation();
     settings.gradient = 10;
     plot->surface().clear();
     model.run_simulation(settings);
-    const Picture& again = overlaid.with(plot->surface().picture());
-    EXPECT_NE(again.generation(), generation);
+    const Picture again = overlaid.flattened(plot->surface().picture());
+    EXPECT_NE(overlaid.generation(), generation);
     EXPECT_TRUE(same_ops(again, compose_picture(plot->surface().picture(), o.under, o.over)));
+    // The lesson's operations are shown from the lesson's own picture, not a copy.
+    for (const OverlaidPicture::Run& run : overlaid.runs(plot->surface().picture()))
+        EXPECT_TRUE(run.picture == &plot->surface().picture() || run.picture == &overlaid.under() ||
+                    run.picture == &overlaid.over());
     // Overlays that lose operations are no growth.
     Picture fewer = o.over;
     fewer.clear();
