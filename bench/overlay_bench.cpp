@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +24,7 @@
 
 #include "bench_report.h"
 #include "model/lesson_overlays.h"
+#include "model/overlays.h"
 #include "model/physics.h"
 #include "model/wave_model.h"
 #include "surface/qt/plot_widget.h"
@@ -62,6 +64,27 @@ void trace_finest(benchmark::State& state) {
 
 void exit_finest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(layered_exit_x(0.25, kXs, kYs, -30, kFinestInView));
+}
+
+// The worst cases: the thinnest layers and rays a hair from straight down,
+// whose exits lie millions of units away. The exit is summed over the
+// layers and the drawn trace is bounded by a box of the view (zoom 100,
+// 1000 x 1000 units around the source), whatever the number of layers the
+// ray crosses; "corners" counts what the trace keeps.
+void exit_worst(benchmark::State& state) {
+    const double angle = -90 + std::pow(10.0, -static_cast<double>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(physics::layered_exit_x(0.01, kXs, kYs, angle, kThinnestLayer));
+}
+
+void trace_worst(benchmark::State& state) {
+    const double angle = -90 + std::pow(10.0, -static_cast<double>(state.range(0)));
+    physics::LayeredRay ray;
+    for (auto _ : state) {
+        physics::trace_layered_ray(ray, 0.01, kXs, kYs, angle, kThinnestLayer, 1000, 1000);
+        benchmark::DoNotOptimize(ray.x.data());
+    }
+    state.counters["corners"] = static_cast<double>(ray.x.size());
+    state.counters["MB"] = static_cast<double>(ray.x.capacity() + ray.y.capacity()) * sizeof(double) / 1e6;
 }
 
 // --- the window ----------------------------------------------------------------
@@ -140,6 +163,17 @@ void register_all() {
                 ->Args({angle, reused})
                 ->Unit(benchmark::kMicrosecond)
                 ->Repetitions(10)
+                ->DisplayAggregatesOnly(true)
+                ->UseRealTime();
+    for (const int nines : {2, 6})
+        for (const bool exit : {true, false})
+            benchmark::RegisterBenchmark((std::string(exit ? "trace/worst_exit_-89." : "trace/worst_in_view_-89.") +
+                                          std::string(static_cast<std::size_t>(nines), '9'))
+                                             .c_str(),
+                                         exit ? exit_worst : trace_worst)
+                ->Arg(nines)
+                ->Unit(benchmark::kMicrosecond)
+                ->Repetitions(5)
                 ->DisplayAggregatesOnly(true)
                 ->UseRealTime();
     benchmark::RegisterBenchmark("trace/layered_exit_x_finest_-30", exit_finest)

@@ -340,14 +340,14 @@ N (-10 to 30), as after a change of the coefficient</translation>
         <translation>wavefront at step T</translation>
     </message>
     <message>
-        <source>ακτίνα προς τα κάτω</source>
-        <extracomment>The key: the green part of a ray, going down.</extracomment>
-        <translation>ray going down</translation>
+        <source>ακτίνα που ξεκινά κάτω ή κατακόρυφα</source>
+        <extracomment>The key: a ray drawn green, all along its path: one launched downward (or straight up or down).</extracomment>
+        <translation>ray launched downward or vertically</translation>
     </message>
     <message>
-        <source>ακτίνα προς τα πάνω</source>
-        <extracomment>The key: the blue part of a ray, coming back up.</extracomment>
-        <translation>ray coming back up</translation>
+        <source>ακτίνα που ξεκινά προς τα πάνω</source>
+        <extracomment>The key: a ray drawn blue, all along its path: one launched upward.</extracomment>
+        <translation>ray launched upward</translation>
     </message>
     <message>
         <source>ευθεία ακτίνα (συντελεστής 0)</source>
@@ -360,14 +360,14 @@ N (-10 to 30), as after a change of the coefficient</translation>
         <translation>launch direction of the ray</translation>
     </message>
     <message>
-        <source>συνέχεια της ακτίνας από την έξοδο</source>
-        <extracomment>The key: the line that goes on from where the ray comes out at the surface.</extracomment>
-        <translation>ray continued from its exit</translation>
+        <source>διεύθυνση άφιξης στην επιφάνεια</source>
+        <extracomment>The key: the dotted line at a ray's exit, the direction in which the ray arrives at the surface, drawn back into the ground.</extracomment>
+        <translation>direction of arrival at the surface</translation>
     </message>
     <message>
-        <source>επιφάνεια</source>
-        <extracomment>The key: the ground surface, with the medium below it.</extracomment>
-        <translation>surface</translation>
+        <source>το μέσο κάτω από την επιφάνεια</source>
+        <extracomment>The key: the coloured medium below the ground surface.</extracomment>
+        <translation>the medium below the surface</translation>
     </message>
     <message>
         <source>λεπτά στρώματα σταθερής ταχύτητας</source>
@@ -883,6 +883,11 @@ layers</translation>
         <source>t = </source>
         <extracomment>The step number in the strange-value notice; t is the step&apos;s index.</extracomment>
         <translation>t = </translation>
+    </message>
+    <message>
+        <source>εδώ η ταχύτητα θα ήταν μηδέν ή αρνητική: το μοντέλο δεν ισχύει</source>
+        <extracomment>Written in the shaded region of the plot, at a negative gradient, below the depth where the speed would be 0.</extracomment>
+        <translation>here the speed would be zero or less: the model does not hold</translation>
     </message>
     <message>
         <source>Δώσε γωνία</source>

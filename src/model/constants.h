@@ -31,6 +31,11 @@ inline constexpr int kLastJoinedFront = 28;
 inline constexpr int kRaySteps = 3501;
 inline constexpr int kLastRayStep = 3000;
 
+// The widest plot, in pixels, that the completed rays are drawn fine enough
+// for: a quarter of a pixel there is the largest gap allowed between a
+// chord and its arc.
+inline constexpr double kMostPlotPixels = 8192;
+
 // Colours of the picture.
 inline constexpr Rgb kMediumColor{140, 195, 120};
 inline constexpr Rgb kSourceColor{255, 0, 0};
@@ -39,5 +44,7 @@ inline constexpr Rgb kPlusHalfColor{55, 255, 0};
 inline constexpr Rgb kMinusHalfColor{0, 100, 255};
 inline constexpr Rgb kStraightRayColor{255, 0, 0};
 inline constexpr Rgb kCornerBoxColor{255, 255, 255};
+// Below the depth where the speed law reaches zero: grey, no medium.
+inline constexpr Rgb kNoSpeedColor{205, 205, 205};
 
 }  // namespace diathlasi

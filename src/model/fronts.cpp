@@ -60,6 +60,7 @@ void WaveModel::redraw_plot(const Settings& settings) {
     plot.clear();
     scale_plot(settings);
     paint_medium(settings);
+    paint_no_speed(settings);
     // The drawing state as the lesson drew with it, not as the last drawing
     // left it: the front lines solid, the step labels at their size.
     plot.set_line_width(1);

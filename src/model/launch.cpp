@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "model/angle_reply.h"
 #include "model/physics.h"
+#include "model/ray_path.h"
 #include "model/wave_model.h"
 #include "surface/core/format.h"
 
@@ -69,14 +71,51 @@ void WaveModel::trace_any_ray(const Settings& settings, double degrees, bool cor
     const double a = (wrapped * st.pi_value) / 180;
     if (std::fabs(wrapped) <= 90) {
         trace_ray(settings, st.source_x, st.source_y, a);
+        complete_ray(settings, a);
     } else {
         const double partner = physics::wrap_degrees(180 - wrapped);
         surface().set_mirror_axis(st.source_x);
         trace_ray(settings, st.source_x, st.source_y, (partner * st.pi_value) / 180);
+        complete_ray(settings, (partner * st.pi_value) / 180);
         surface().set_mirror_axis(std::nullopt);
     }
     if (corner_label) write_corner_label(degrees);
     draw_launch_direction(a);
+}
+
+void WaveModel::complete_ray(const Settings& settings, double angle) {
+    PlotSurface& plot = surface();
+    const SimulationState& st = state_;
+    const bool uniform = settings.gradient == 0;
+    const physics::RayPath path = physics::ray_path(static_cast<double>(st.gradient), uniform, st.source_x, st.source_y,
+                                                    angle);
+    // The view and as much again on every side: a window wider or taller
+    // than the scale shows more of the plane than the scale itself.
+    const double w = std::fabs(plot.scale_width()), h = std::fabs(plot.scale_height());
+    const double left = plot.scale_left(), top = plot.scale_top();
+    const double bottom = std::min<double>(top, plot.scale().bottom());
+    physics::Box box{left - w, left + 2 * w, bottom - h, std::max<double>(top, plot.scale().bottom()) + h};
+    if (plot.mirror_axis()) {
+        // The tracer walks rightward; the surface mirrors what it draws.
+        const double axis = *plot.mirror_axis();
+        box = {2 * axis - box.right, 2 * axis - box.left, box.bottom, box.top};
+    }
+    const double tolerance = std::min(w, h) / (4 * kMostPlotPixels);
+    const std::vector<physics::Polyline> pieces = physics::path_pieces(path, drawn_spans_, drawn_down_to_, box,
+                                                                       tolerance);
+    if (pieces.empty()) return;
+
+    const bool vertical = path.straight && path.dx == 0;
+    Rgb color = angle > 0 && !vertical ? kMinusHalfColor : kPlusHalfColor;
+    if (uniform && !vertical) color = kStraightRayColor;
+    plot.set_layer(Layer::RayCompletion);
+    plot.set_line_style(LineStyle::Solid);
+    // A uniform medium's ray is a line of thick points: a line as thick.
+    plot.set_line_width(uniform && !vertical ? 4 : 1);
+    for (const physics::Polyline& line : pieces)
+        for (std::size_t n = 1; n < line.size(); ++n)
+            plot.draw_line(line[n - 1].first, line[n - 1].second, line[n].first, line[n].second, color);
+    plot.set_line_width(1);
 }
 
 }  // namespace diathlasi

@@ -51,7 +51,9 @@ const std::string& legend_row_text(const LegendTexts& t, Layer overlay) {
         case Layer::Labels:
         case Layer::Axes:
         case Layer::Legend:
-        case Layer::TravelTimes: break;
+        case Layer::TravelTimes:
+        case Layer::RayCompletion:
+        case Layer::NoSpeed: break;
     }
     static const std::string none;
     return none;
@@ -194,7 +196,9 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
             case Layer::Labels:
             case Layer::Axes:
             case Layer::Legend:
-            case Layer::TravelTimes: break;
+            case Layer::TravelTimes:
+            case Layer::RayCompletion:
+            case Layer::NoSpeed: break;
         }
     }
 

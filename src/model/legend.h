@@ -17,12 +17,12 @@ struct LegendTexts {
     std::string source = "πηγή κυμάτων";
     std::string front_points = "σημεία των μετώπων";
     std::string front_lines = "μέτωπο κύματος στο βήμα T";
-    std::string ray_down = "ακτίνα προς τα κάτω";
-    std::string ray_up = "ακτίνα προς τα πάνω";
+    std::string ray_down = "ακτίνα που ξεκινά κάτω ή κατακόρυφα";
+    std::string ray_up = "ακτίνα που ξεκινά προς τα πάνω";
     std::string straight_ray = "ευθεία ακτίνα (συντελεστής 0)";
     std::string launch_direction = "αρχική διεύθυνση της ακτίνας";
-    std::string exit_line = "συνέχεια της ακτίνας από την έξοδο";
-    std::string surface = "επιφάνεια";
+    std::string exit_line = "διεύθυνση άφιξης στην επιφάνεια";
+    std::string surface = "το μέσο κάτω από την επιφάνεια";
     // The overlays, each in the key only while it is in the picture.
     std::string medium_layers = "λεπτά στρώματα σταθερής ταχύτητας";
     std::string layered_ray = "ακτίνα μέσα από τα στρώματα (νόμος του Snell)";

@@ -21,6 +21,7 @@ LessonTexts LessonTexts::english() {
     t.model.strange_ray = "i = ";
     t.model.strange_step = "t = ";
     t.model.angle_prompt = "Give an angle";
+    t.model.no_speed = "here the speed would be zero or less: the model does not hold";
     t.model.rejected_reply_before = "\xE2\x80\x9C";  // “
     t.model.rejected_reply_after =
         "\xE2\x80\x9D is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.";
@@ -30,12 +31,12 @@ LessonTexts LessonTexts::english() {
     t.legend.source = "wave source";
     t.legend.front_points = "points of the fronts";
     t.legend.front_lines = "wavefront at step T";
-    t.legend.ray_down = "ray going down";
-    t.legend.ray_up = "ray going up";
+    t.legend.ray_down = "ray launched downward or vertically";
+    t.legend.ray_up = "ray launched upward";
     t.legend.straight_ray = "straight ray (coefficient 0)";
     t.legend.launch_direction = "starting direction of the ray";
-    t.legend.exit_line = "the ray continued from its exit";
-    t.legend.surface = "surface";
+    t.legend.exit_line = "direction of arrival at the surface";
+    t.legend.surface = "the medium below the surface";
     t.legend.medium_layers = "thin layers of constant speed";
     t.legend.layered_ray = "ray through the layers (Snell's law)";
     t.legend.exact_front = "exact wavefront";

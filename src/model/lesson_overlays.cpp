@@ -49,7 +49,7 @@ void add_to_previous_picture(const Picture& lesson, std::size_t first, Picture& 
     for (std::size_t n = first; n < lesson.size(); ++n) {
         DrawOp op = lesson.ops()[n];
         const bool front_line = op.layer == Layer::Fronts && op.kind == OpKind::Line;
-        const bool ray = op.layer == Layer::Rays && op.kind != OpKind::Text;
+        const bool ray = (op.layer == Layer::Rays || op.layer == Layer::RayCompletion) && op.kind != OpKind::Text;
         if (!front_line && !ray) continue;
         op.color = faint_color(op.has_color ? op.color : Rgb{0, 0, 0});
         op.has_color = true;
@@ -134,15 +134,7 @@ OverlayPictures draw_lesson_overlays(const LessonOverlays& on, const SimulationS
 
 std::optional<double> layered_exit_x(double k, double xs, double ys, double angle_degrees, double thickness) {
     if (!(thickness > 0)) return std::nullopt;
-    thickness = std::max(thickness, kThinnestLayer);
-    // The smooth ray bounds the box: a layered ray goes about as deep and as
-    // far. One that goes down for good is stopped a little below the source.
-    const physics::RayFacts facts = physics::ray_facts(k, xs, ys, angle_degrees);
-    const double depth = facts.deepest_y ? -*facts.deepest_y + 10 + 4 * thickness : -ys + 10;
-    const double reach = facts.exit_distance ? 2 * std::fabs(*facts.exit_distance) + 100 : 1e4;
-    const physics::LayeredRay ray = physics::trace_layered_ray(k, xs, ys, angle_degrees, thickness, reach, depth);
-    if (!ray.reached_surface) return std::nullopt;
-    return ray.x.back();
+    return physics::layered_exit_x(k, xs, ys, angle_degrees, std::max(thickness, kThinnestLayer));
 }
 
 TravelTimeData travel_time_data(const SimulationState& state, double x_from, double x_to, int samples) {

@@ -18,6 +18,9 @@ struct ModelTexts {
     std::string strange_value = "παράξενη τιμή = ";
     std::string strange_ray = "i = ";
     std::string strange_step = "t = ";
+    // Written in the shaded region below the depth where the speed law
+    // reaches zero (a negative gradient).
+    std::string no_speed = "εδώ η ταχύτητα θα ήταν μηδέν ή αρνητική: το μοντέλο δεν ισχύει";
     // The new-angle prompt.
     std::string angle_prompt = "Δώσε γωνία";
     // A reply that is not an angle, quoted between these two.

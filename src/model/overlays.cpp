@@ -14,7 +14,11 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
     const KeepDrawingState keep(plot);
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);
-    constexpr int kMostSegments = 240;
+    // Without a view, a fixed number; with one, as many as keep the chords
+    // within a quarter pixel, however large the circle is on the screen
+    // (those off the view are computed but not drawn).
+    constexpr int kSegmentsWithoutView = 240;
+    constexpr int kMostSegments = 200'000;
     for (int t = 1; t <= last_step; ++t) {
         plot.set_layer(Layer::ExactFronts, static_cast<std::uint8_t>(std::min(t, 254)));
         const physics::Circle c = physics::exact_front(k, xs, ys, t);
@@ -28,7 +32,7 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
             return std::fabs(c.x + h - mid) < std::fabs(c.x - h - mid) ? c.x + h : c.x - h;
         };
         // A chord of angle a lies r (1 - cos(a/2)) from its arc.
-        int segments = kMostSegments;
+        int segments = kSegmentsWithoutView;
         if (px_per_unit > 0) {
             const double r_px = c.r * px_per_unit;
             const double a = r_px > 0.25 ? 2 * std::acos(1 - 0.25 / r_px) : 2 * std::numbers::pi;
@@ -44,6 +48,8 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
             if (std::max(ax, bx) < left || std::min(ax, bx) > right || std::max(ay, by) < bottom) continue;
             if (ay > 0) ax = on_surface(ax, bx), ay = 0;
             if (by > 0) bx = on_surface(ax, bx), by = 0;
+            // No front where no ray from the source comes (a falling speed).
+            if (!physics::reached_by_ray(k, xs, ys, ax, ay) || !physics::reached_by_ray(k, xs, ys, bx, by)) continue;
             plot.draw_line(ax, ay, bx, by, kExactFrontColor);
         }
         // The label at the front's lowest point, where the march has none:
@@ -88,9 +94,16 @@ void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const 
     physics::LayeredRay ray;
     for (const double angle : angles_degrees) {
         physics::trace_layered_ray(ray, k, xs, ys, angle, thickness, reach, depth);
-        std::size_t from = 0;
+        std::size_t from = 0, next_break = 0;
         for (std::size_t i = 1; i < ray.x.size(); ++i) {
-            const bool last = i + 1 == ray.x.size();
+            if (next_break < ray.breaks.size() && ray.breaks[next_break] == i) {
+                // Not joined across the part below the box.
+                ++next_break;
+                from = i;
+                continue;
+            }
+            const bool last = i + 1 == ray.x.size() ||
+                              (next_break < ray.breaks.size() && ray.breaks[next_break] == i + 1);
             if (!last && std::hypot(ray.x[i] - ray.x[from], ray.y[i] - ray.y[from]) < min_step) continue;
             plot.draw_line(ray.x[from], ray.y[from], ray.x[i], ray.y[i], kLayeredRayColor);
             from = i;

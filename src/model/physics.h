@@ -36,7 +36,7 @@ double wrap_degrees(double degrees);
 struct RayFacts {
     double angle = 0;                     // as given
     std::optional<double> exit_x;         // where it comes back to the surface
-    std::optional<double> exit_distance;  // exit_x - xs, signed
+    std::optional<double> exit_distance;  // |exit_x - xs|, a distance; the side is exit_x's
     std::optional<double> deepest_y;      // lowest height on its way; none when it goes down for good
     std::optional<double> travel_time;    // from the source to the exit
     double p = 0;                         // ray parameter cos(angle)/v, the same all along the ray
@@ -51,6 +51,13 @@ RayFacts ray_facts(double k, double xs, double ys, double angle_degrees);
 // falls with depth).
 std::optional<double> first_arrival(double k, double xs, double ys, double x);
 
+// Whether a ray from the source at (xs, ys) comes to the point (x, y) of the
+// medium (y <= 0): always where the speed grows with depth; where it falls,
+// not below the depth where it reaches zero, nor in the shadow beyond the
+// ray that grazes the surface, where only rays that would have to leave the
+// medium on the way could come.
+bool reached_by_ray(double k, double xs, double ys, double x, double y);
+
 // A ray through horizontal layers of constant speed, `thickness` thick,
 // stacked from the surface down, each with the speed at its middle: straight
 // within a layer, bent at each boundary by Snell's law (cos(angle)/v kept),
@@ -59,6 +66,9 @@ std::optional<double> first_arrival(double k, double xs, double ys, double x);
 // or meets a layer where the law gives no speed.
 struct LayeredRay {
     std::vector<double> x, y;
+    // Points that begin a new piece: the ray went below the box between the
+    // point before and this one, and came back up into it.
+    std::vector<std::size_t> breaks;
     bool reached_surface = false;
     double p = 0;  // cos(launch)/v of the source's layer
 };
@@ -69,6 +79,11 @@ LayeredRay trace_layered_ray(double k, double xs, double ys, double angle_degree
 // after another without asking the system for it each time.
 void trace_layered_ray(LayeredRay& ray, double k, double xs, double ys, double angle_degrees, double thickness,
                        double reach, double depth);
+
+// Where the same layered ray comes back to the surface, from sums over its
+// layers rather than its corners: time and memory do not grow with the
+// number of layers it crosses. None when it does not come back.
+std::optional<double> layered_exit_x(double k, double xs, double ys, double angle_degrees, double thickness);
 
 // The speed of the layer that holds height y (y <= 0).
 double layer_speed(double k, double thickness, double y);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 
 #include "model/wave_model.h"
@@ -55,9 +56,30 @@ void WaveModel::paint_medium(const Settings& settings) {
     surface().fill_box(left, 0, right, bottom, kMediumColor);
 }
 
+void WaveModel::paint_no_speed(const Settings& settings) {
+    if (settings.gradient >= 0) return;
+    const double edge = kSurfaceSpeed / static_cast<double>(settings.gradient_value());
+    const std::int16_t s = settings.zoom;
+    // As far across and down as the medium itself.
+    const auto left = static_cast<float>(static_cast<std::int16_t>(-100 * s));
+    const auto right = static_cast<float>(static_cast<std::int16_t>(100 * s));
+    const auto bottom = static_cast<float>(static_cast<std::int16_t>(-150 * s));
+    if (!(bottom < edge)) return;
+    PlotSurface& plot = surface();
+    const KeepDrawingState keep(plot);
+    plot.set_layer(Layer::NoSpeed);
+    plot.fill_box(left, edge, right, bottom, kNoSpeedColor);
+    // Just inside the region, from the view's left edge.
+    plot.set_current_x(plot.scale_left() + plot.scale_width() / 50);
+    plot.set_current_y(edge - std::fabs(plot.scale_height()) / 100);
+    plot.set_font_size(0);
+    plot.write_text(texts_.no_speed);
+}
+
 void WaveModel::run_simulation(const Settings& settings) {
     const ViewBounds bounds = scale_plot(settings);
     paint_medium(settings);
+    paint_no_speed(settings);
     init_state(settings);
     march_fronts(settings, bounds);
     state_.step_label_font = surface().font_size();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,6 +33,18 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
     const float dx = st.step_x * 1;
     st.ray_depth[0] = y0;
     double y_prev = y0;
+    // What of the ray's own path this trace draws, for the completion that
+    // draws the rest (complete_ray).
+    drawn_spans_.clear();
+    drawn_down_to_ = y0;
+    // Steps meet only to within the rounding of their abscissae: spans
+    // closer than half a step are one.
+    const auto drawn = [&](double from, double to) {
+        if (!drawn_spans_.empty() && from <= drawn_spans_.back().second + st.step_x / 2)
+            drawn_spans_.back().second = std::max(drawn_spans_.back().second, to);
+        else
+            drawn_spans_.emplace_back(from, to);
+    };
     // The heights of both halves at each step whose blue segment was drawn;
     // the exit line takes the ray's last direction from them.
     std::array<double, kRaySteps> plus_track{};
@@ -59,6 +72,8 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
             plot.set_line_width(4);
             plot.draw_point(x_i, y, kStraightRayColor);
             plot.set_line_width(1);
+            // Points further apart in depth than the tracer follows show no line.
+            if (std::fabs(std::tan(angle) * dx) <= 1) drawn(x0, x_i);
             continue;
         }
 
@@ -67,10 +82,12 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
         // Straight up or down the circle degenerates: one vertical line.
         if (st.launch_angle == st.pi_value / 2) {
             plot.draw_line(x_i, st.source_y, x_i, st.surface_level, kPlusHalfColor);
+            drawn_down_to_ = st.surface_level;
             return;
         }
         if (st.launch_angle == (-st.pi_value) / 2) {
             plot.draw_line(x_i, st.source_y, x_i, -200, kPlusHalfColor);
+            drawn_down_to_ = -200;
             return;
         }
 
@@ -90,7 +107,11 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
         if (wave_speed(plus) == 0) return;
 
         // Nothing below the deepest drawn front.
-        if (st.deepest_y <= plus && plus < 0) plot.draw_line(x_i, plus, x_next, plus_next, kPlusHalfColor);
+        if (st.deepest_y <= plus && plus < 0) {
+            plot.draw_line(x_i, plus, x_next, plus_next, kPlusHalfColor);
+            // The lower half is the ray itself for a launch downward or level.
+            if (st.launch_angle <= 0) drawn(x_i, x_next);
+        }
 
         // Back at the surface: the arc functions report the surface as exactly 0.
         if (st.launch_angle > 0 && i > kUpwardExitFrom && minus >= 0) {
@@ -105,7 +126,13 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
         if (minus >= st.deepest_y) {
             plus_track[i] = plus;
             minus_track[i] = minus;
-            plot.draw_line(x_i, minus, x_next, minus_next, kMinusHalfColor);
+            // Where both ends sit exactly on the surface line, the circle lies
+            // above the surface there or does not reach so far: no ray.
+            const bool flat = minus == st.surface_level && minus_next == st.surface_level;
+            if (!flat) {
+                plot.draw_line(x_i, minus, x_next, minus_next, kMinusHalfColor);
+                if (st.launch_angle > 0) drawn(x_i, x_next);
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 // simulation state and shows it read-only through state().
 
 #include <utility>
+#include <vector>
 
 #include "model/constants.h"
 #include "model/model_texts.h"
@@ -57,6 +58,10 @@ public:
     // --- the plot ------------------------------------------------------------
     ViewBounds scale_plot(const Settings& settings);
     void paint_medium(const Settings& settings);
+    // At a negative gradient, shades the region below the depth where the
+    // speed law reaches zero, over the medium, in the layer NoSpeed, and
+    // says there that the model does not hold. Nothing otherwise.
+    void paint_no_speed(const Settings& settings);
 
     // --- wavefronts ----------------------------------------------------------
     void march_fronts(const Settings& settings, const ViewBounds& bounds);
@@ -75,6 +80,12 @@ public:
     double arc_depth_plus(const Settings& settings, double x, double theta, double y_prev) const;
     double arc_depth_minus(const Settings& settings, double x, double theta, double y_prev) const;
     void trace_ray(const Settings& settings, double x0, double y0, double angle);
+    // Draws, in the layer RayCompletion, the rest of the path of the ray
+    // trace_ray last traced from the source: wherever its arc (or straight
+    // line) lies near the view and the tracer did not draw it, in the
+    // tracer's colours, within a quarter pixel of the exact curve on a plot
+    // up to kMostPlotPixels across.
+    void complete_ray(const Settings& settings, double angle);
 
     // --- launch angle ----------------------------------------------------------
     // Writes the angle in the plot's corner and draws the dotted launch direction.
@@ -110,6 +121,10 @@ private:
     double arc_height(double x, double theta, double y_prev, int half) const;
 
     SimulationState state_;
+    // What the last trace drew of its ray's own path: spans of x, and the
+    // height a vertical one reached. Scratch for complete_ray.
+    std::vector<std::pair<double, double>> drawn_spans_;
+    double drawn_down_to_ = 0;
     PlotSurface* surface_ = nullptr;
     Dialogs* dialogs_ = nullptr;
     ModelTexts texts_;

@@ -56,6 +56,9 @@ ModelTexts translated_model_texts() {
     t.strange_ray = words(QCoreApplication::translate("diathlasi::WaveModel", "i = "));
     //: The step number in the strange-value notice; t is the step's index.
     t.strange_step = words(QCoreApplication::translate("diathlasi::WaveModel", "t = "));
+    //: Written in the shaded region of the plot, at a negative gradient, below the depth where the speed would be 0.
+    t.no_speed = words(QCoreApplication::translate("diathlasi::WaveModel",
+                                                   "εδώ η ταχύτητα θα ήταν μηδέν ή αρνητική: το μοντέλο δεν ισχύει"));
     //: The prompt for a new launch angle, in degrees.
     t.angle_prompt = words(QCoreApplication::translate("diathlasi::WaveModel", "Δώσε γωνία"));
     //: Before the quoted reply that is not an angle.
@@ -104,18 +107,19 @@ LegendTexts translated_legend_texts() {
     t.front_points = words(QCoreApplication::translate("diathlasi::Legend", "σημεία των μετώπων"));
     //: The key: the lines that join a step's points; T is the step label written beside them.
     t.front_lines = words(QCoreApplication::translate("diathlasi::Legend", "μέτωπο κύματος στο βήμα T"));
-    //: The key: the green part of a ray, going down.
-    t.ray_down = words(QCoreApplication::translate("diathlasi::Legend", "ακτίνα προς τα κάτω"));
-    //: The key: the blue part of a ray, coming back up.
-    t.ray_up = words(QCoreApplication::translate("diathlasi::Legend", "ακτίνα προς τα πάνω"));
+    //: The key: a ray drawn green, all along its path: one launched downward (or straight up or down).
+    t.ray_down = words(QCoreApplication::translate("diathlasi::Legend", "ακτίνα που ξεκινά κάτω ή κατακόρυφα"));
+    //: The key: a ray drawn blue, all along its path: one launched upward.
+    t.ray_up = words(QCoreApplication::translate("diathlasi::Legend", "ακτίνα που ξεκινά προς τα πάνω"));
     //: The key: the red ray of a uniform medium (speed gradient 0), a straight line.
     t.straight_ray = words(QCoreApplication::translate("diathlasi::Legend", "ευθεία ακτίνα (συντελεστής 0)"));
     //: The key: the dotted line in the direction the ray is launched.
     t.launch_direction = words(QCoreApplication::translate("diathlasi::Legend", "αρχική διεύθυνση της ακτίνας"));
-    //: The key: the line that goes on from where the ray comes out at the surface.
-    t.exit_line = words(QCoreApplication::translate("diathlasi::Legend", "συνέχεια της ακτίνας από την έξοδο"));
-    //: The key: the ground surface, with the medium below it.
-    t.surface = words(QCoreApplication::translate("diathlasi::Legend", "επιφάνεια"));
+    //: The key: the dotted line at a ray's exit, the direction in which the ray arrives at the surface, drawn back into
+    //: the ground.
+    t.exit_line = words(QCoreApplication::translate("diathlasi::Legend", "διεύθυνση άφιξης στην επιφάνεια"));
+    //: The key: the coloured medium below the ground surface.
+    t.surface = words(QCoreApplication::translate("diathlasi::Legend", "το μέσο κάτω από την επιφάνεια"));
     //: The key: the medium shaded as thin layers, each of one speed.
     t.medium_layers = words(QCoreApplication::translate("diathlasi::Legend", "λεπτά στρώματα σταθερής ταχύτητας"));
     //: The key: the orange polyline of a ray traced through the thin layers.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model_fixture.h"
 
@@ -41,6 +42,11 @@ TEST(Layers, EachOperationOfALessonIsInItsLayer) {
             if (launch_line) {
                 EXPECT_EQ(op.layer, Layer::Labels);
                 ++launch_lines;
+                continue;
+            }
+            // The rest of a ray beyond where the tracer stops looks like the ray.
+            if (op.layer == Layer::RayCompletion) {
+                EXPECT_TRUE(op.kind == OpKind::Line && op.has_color);
                 continue;
             }
             EXPECT_EQ(op.layer, expected_layer(p, op));
@@ -90,6 +96,42 @@ TEST(Layers, LeavingLayersOutKeepsTheOthersInOrder) {
     EXPECT_EQ(kept.scale(), p.scale());
     EXPECT_EQ(picture_of_layers(p, LayerSet::none()).size(), 0u);
     EXPECT_EQ(picture_of_layers(p, LayerSet::all()).size(), p.size());
+}
+
+}  // namespace
+}  // namespace diathlasi
+
+namespace diathlasi {
+namespace {
+
+// Below the depth where 14.5 - k y reaches zero the law gives no speed: the
+// region is shaded and says so, over the medium and under every mark; at a
+// gradient of 0 or more there is no such region and nothing is drawn.
+TEST(Layers, TheRegionWithoutSpeedIsShadedAndSaysSo) {
+    for (const std::int16_t gradient : {-10, -5, -1, 0, 25}) {
+        SCOPED_TRACE(gradient);
+        ModelRig rig({gradient, 20});
+        rig.model.run_simulation(rig.settings);
+        const auto& ops = rig.ops();
+        std::vector<DrawOp> shade;
+        for (const DrawOp& op : ops)
+            if (op.layer == Layer::NoSpeed) shade.push_back(op);
+        const double zero = 14.5 / static_cast<double>(rig.settings.gradient_value());
+        // The medium reaches 20 times the view down: at -150 the zero lies below it.
+        if (gradient >= 0 || zero < -150.0 * 20) {
+            EXPECT_TRUE(shade.empty());
+            continue;
+        }
+        ASSERT_EQ(shade.size(), 2u);
+        EXPECT_EQ(shade[0].kind, OpKind::Box);
+        EXPECT_EQ(shade[0].y1, static_cast<float>(zero));
+        EXPECT_LT(shade[0].y2, shade[0].y1);
+        EXPECT_EQ(shade[1].kind, OpKind::Text);
+        EXPECT_EQ(rig.picture().text_of(shade[1]), ModelTexts{}.no_speed);
+        EXPECT_LT(shade[1].y1, static_cast<float>(zero)) << "the words inside the region";
+        // Right after the medium, before the first front mark.
+        EXPECT_EQ(ops[1].layer, Layer::NoSpeed);
+    }
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(LessonRayFacts, FiguresOfRaysThatComeBackFollowFromTheRayParameter) {
         EXPECT_EQ(f.angle, c.degrees);
         ASSERT_TRUE(f.exit_x && f.exit_distance && f.deepest_y && f.travel_time);
         expect_close(*f.exit_x, e.exit_x, "exit_x");
-        expect_close(*f.exit_distance, e.exit_distance, "exit_distance");
+        // A distance: which side it lies on, exit_x tells.
+        expect_close(*f.exit_distance, std::fabs(e.exit_distance), "exit_distance");
         expect_close(*f.deepest_y, e.deepest_y, "deepest_y");
         expect_close(*f.travel_time, e.travel_time, "travel_time");
         expect_close(f.p, e.p, "p");
@@ -105,7 +106,7 @@ TEST(LessonRayFacts, StraightRaysOfAUniformMedium) {
     // 30 and its mirror image 150: the same distance either side.
     const double run = depth / std::tan(kPi / 6);
     expect_close(*facts[1].exit_distance, run, "30");
-    expect_close(*facts[3].exit_distance, -run, "150");
+    expect_close(*facts[3].exit_distance, run, "150");
     expect_close(*facts[3].exit_x, st.source_x - run, "150 x");
     expect_close(*facts[1].travel_time, std::hypot(run, depth) / 14.5, "time 30");
     expect_close(*facts[3].travel_time, *facts[1].travel_time, "time 150");

@@ -68,6 +68,61 @@ TEST(Overlays, ExactFrontsForAViewKeepTheirChordsWithinAQuarterPixelAndInTheView
     EXPECT_EQ(labels, 28);
 }
 
+// Where the speed falls with depth the rays bend down: beyond the ray that
+// grazes the surface (its circle, centred where the speed is zero, touches
+// the surface) lies a shadow no ray reaches, and below the zero of the speed
+// nothing is. No exact front is drawn there.
+TEST(Overlays, ExactFrontsOnlyWhereARayFromTheSourceComes) {
+    for (const double k : {-0.05, -0.1}) {
+        PlotSurface plot;
+        draw_exact_fronts(plot, k, kXs, kYs, 28, " T = ");
+        const double yc = 14.5 / k;
+        const double graze = std::sqrt(yc * yc - (kYs - yc) * (kYs - yc));  // touching point from the source
+        int segments = 0, near_shadow = 0;
+        for (const DrawOp& op : plot.picture().ops()) {
+            if (op.kind != OpKind::Line) continue;
+            ++segments;
+            for (const auto& [x, y] :
+                 {std::pair<double, double>{op.x1, op.y1}, std::pair<double, double>{op.x2, op.y2}}) {
+                EXPECT_GE(y, yc - 1e-3) << k << ": below the zero of the speed";
+                const double side = std::fabs(x - kXs);
+                const double outside = std::hypot(side - graze, y - yc) - std::fabs(yc);
+                EXPECT_FALSE(side > graze + 1e-3 && outside > 1e-3) << k << ": in the shadow at " << x << ", " << y;
+                if (side > graze && outside > -5) ++near_shadow;
+            }
+        }
+        EXPECT_GT(segments, 100) << k;
+        EXPECT_GT(near_shadow, 0) << k << ": the fronts reach up to the shadow's edge";
+    }
+}
+
+// The chord bound holds at every zoom: a view 10 z units across on a plot
+// 2688 pixels wide (a large screen at device pixel ratio 2).
+TEST(Overlays, ExactFrontChordsWithinAQuarterPixelAtZooms1To100) {
+    for (const double zoom : {1.0, 20.0, 80.0, 100.0}) {
+        for (const double k : {0.25, 0.1, 0.0}) {
+            const double ppu = 2688 / (10 * zoom);
+            PlotSurface plot;
+            draw_exact_fronts(plot, k, kXs, kYs, 28, " T = ", ppu, -5 * zoom, 5 * zoom, -7.5 * zoom);
+            int chords = 0;
+            for (const DrawOp& op : plot.picture().ops()) {
+                if (op.kind != OpKind::Line) continue;
+                const double t = op.step;
+                const double vs = 14.5 - k * kYs;
+                const double r = k == 0 ? vs * t : vs * std::sinh(k * t) / k;
+                const double yc = k == 0 ? kYs : 14.5 / k - (vs / k) * std::cosh(k * t);
+                const double mx = (op.x1 + op.x2) / 2.0, my = (op.y1 + op.y2) / 2.0;
+                // Single precision holds the ends: a few of its units at this size.
+                const double narrowing = 2e-7 * (std::fabs(mx) + std::fabs(my) + r);
+                ASSERT_LE(r - std::hypot(mx - kXs, my - yc), 0.25 / ppu + narrowing)
+                    << "zoom " << zoom << ", k " << k << ", step " << t;
+                ++chords;
+            }
+            EXPECT_GT(chords, 0) << zoom;
+        }
+    }
+}
+
 TEST(Overlays, LayersAreShadedByTheirSpeedDownToTheBottom) {
     PlotSurface plot;
     draw_medium_layers(plot, 0.25, 25, -100, 300, -150);

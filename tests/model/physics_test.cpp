@@ -94,13 +94,15 @@ TEST(Physics, RayFactsOfTheLessonsDefaultRay) {
     ASSERT_TRUE(f.exit_x && f.deepest_y);
     EXPECT_NEAR(*f.deepest_y, -66.823, 5e-4);
     EXPECT_NEAR(*f.exit_x, 123, 0.2);
-    EXPECT_DOUBLE_EQ(*f.exit_distance, *f.exit_x - kXs);
+    EXPECT_DOUBLE_EQ(*f.exit_distance, std::fabs(*f.exit_x - kXs));
     EXPECT_DOUBLE_EQ(f.p, std::cos(-30 * std::numbers::pi / 180) / speed(0.25, kYs));
     // Its mirror partner comes back as far to the left of the source.
     const RayFacts left = ray_facts(0.25, kXs, kYs, -150);
     EXPECT_NEAR(*left.exit_x, 2 * kXs - *f.exit_x, 1e-9);
     EXPECT_NEAR(*left.travel_time, *f.travel_time, 1e-12);
     EXPECT_EQ(left.angle, -150);
+    // A distance, the same either side: the side is in exit_x.
+    EXPECT_NEAR(*left.exit_distance, *f.exit_distance, 1e-9);
     // Straight up: exits above the source.
     EXPECT_DOUBLE_EQ(*ray_facts(0.25, kXs, kYs, 90).exit_x, kXs);
     // Rays that do not come back.

@@ -94,19 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
     Gradient25, TraceRay,
     ::testing::Values(
         // The default ray: down, through its lowest point and back up; exit at step 865.
-        RayCase{"down30", -30, 865, 865, GivenPoint{{123, -1}, {0, -1}}, GivenPoint{{43, -1}, {-139.12, 2}}, {123, -1}},
+        // The other half of its circle is above the surface: no blue.
+        RayCase{"down30", -30, 865, 0, GivenPoint{{123, -1}, {0, -1}}, GivenPoint{{43, -1}, {-139.12, 2}}, {123, -1}},
         // Up to the surface left of x = 0 in 241 steps.
         RayCase{"up30", 30, 0, 241, GivenPoint{{-1.8, 1}, {0, -1}}, GivenPoint{{-81.8, 1}, {-134.84, 2}}, {-1.8, 1}},
-        // Exactly level: neither exit applies, all 3001 steps run.
-        RayCase{"level", 0, 457, 3001, std::nullopt, std::nullopt, {550.2, 1}},
+        // Exactly level: neither exit applies, all 3001 steps run, but
+        // nothing is drawn past the surface at x = 41.4.
+        RayCase{"level", 0, 457, 0, std::nullopt, std::nullopt, {41.4, 1}},
         // Steeper than a slope of 5: the height jumps between steps 1 and 2.
-        RayCase{"steep79", -79, 2, 2, std::nullopt, std::nullopt, {-49.6, 1}},
-        RayCase{"steep78", -78, 3001, 3001, std::nullopt, std::nullopt, {550.2, 1}},
-        // Nearly straight up: the surface within ten steps, a level exit line at step 11.
-        RayCase{"grazing89", 89, 0, 11, GivenPoint{{-47.8, 1}, {0, -1}}, GivenPoint{{-127.8, 1}, {0, -1}}, {-47.8, 1}}),
+        RayCase{"steep79", -79, 2, 0, std::nullopt, std::nullopt, {-49.6, 1}},
+        RayCase{"steep78", -78, 3001, 0, std::nullopt, std::nullopt, {550.2, 1}},
+        // Nearly straight up: the surface within four steps, then nothing
+        // until the level exit line at step 11.
+        RayCase{"grazing89", 89, 0, 4, GivenPoint{{-47.8, 1}, {0, -1}}, GivenPoint{{-127.8, 1}, {0, -1}}, {-49.2, 1}}),
     [](const ::testing::TestParamInfo<RayCase>& info) { return std::string(info.param.name); });
 
-TEST(TraceRayShape, DefaultRayDipsToItsLowestPointAndTheBlueRunsAlongTheSurface) {
+TEST(TraceRayShape, DefaultRayDipsToItsLowestPointAndNothingRunsAlongTheSurface) {
     ModelRig bench = ray_rig(25);
     bench.trace(-30);
     const auto green = lines_in(bench, kPlusHalfColor);
@@ -120,12 +123,22 @@ TEST(TraceRayShape, DefaultRayDipsToItsLowestPointAndTheBlueRunsAlongTheSurface)
     EXPECT_TRUE(rounds_to(lowest->y1, -66.82, 2)) << lowest->y1;
     EXPECT_NEAR(lowest->x1, 12.4, 0.2);
 
-    const auto blue = lines_in(bench, kMinusHalfColor);
-    EXPECT_EQ(blue.front().x1, -50.0f);
-    EXPECT_EQ(blue.back().x2, 123.0f);
-    for (const DrawOp& op : blue) {
-        EXPECT_EQ(op.y1, 0.0f);
-        EXPECT_EQ(op.y2, 0.0f);
+    // The other half of its circle lies above the surface all the way: the
+    // tracer puts it on the surface line, and there it is not drawn.
+    EXPECT_TRUE(lines_in(bench, kMinusHalfColor).empty());
+}
+
+// Wherever a ray is, no segment of it lies on the surface line: the circle's
+// half above the surface (or beyond its reach) is not drawn flattened there.
+TEST(TraceRayShape, NoSegmentLiesOnTheSurfaceLine) {
+    for (const std::int16_t gradient : {25, 10, 1, -5}) {
+        for (double degrees = -85; degrees <= 85; degrees += 5) {
+            ModelRig bench = ray_rig(gradient);
+            bench.trace(degrees);
+            for (const DrawOp& op : bench.ops())
+                EXPECT_FALSE(op.kind == OpKind::Line && op.y1 == 0 && op.y2 == 0)
+                    << "gradient " << gradient << ", " << degrees << "°: " << op.x1 << " to " << op.x2;
+        }
     }
 }
 

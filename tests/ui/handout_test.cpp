@@ -405,7 +405,7 @@ TEST(HandoutEnglish, KeyScalesAndSettingsLineInTheWindowsLanguage) {
     ASSERT_NE(english, nullptr);
     const LegendTexts key = translated_legend_texts();
     const AxesTexts axes = translated_axes_texts();
-    EXPECT_EQ(key.ray_down, "ray going down");
+    EXPECT_EQ(key.ray_down, "ray launched downward or vertically");
     EXPECT_EQ(axes.depth, "depth");
     EXPECT_EQ(handout_settings_line(Settings{}, {-30, 45}), "speed gradient 0.25 · zoom × 1.00 · angles: -30°, 45°");
     QCoreApplication::removeTranslator(english.get());

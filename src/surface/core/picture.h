@@ -29,17 +29,19 @@ enum class OpKind : std::uint8_t {
 // get a layer of their own at the end, so the figures of these four never
 // depend on them. Each layer has a row in kLayers below.
 enum class Layer : std::uint8_t {
-    Medium,        // the medium below the surface
-    Fronts,        // the source mark, the front points and the front lines
-    Rays,          // the traced rays and their exit lines
-    Labels,        // step labels, the corner label and its box, the launch direction
-    Axes,          // distance and depth scales, drawn over the medium, under the rest
-    Legend,        // the key to the marks and the settings line of a handout
-    MediumLayers,  // the medium shaded as thin layers of constant speed
-    LayeredRays,   // rays traced through those layers by Snell's law
-    ExactFronts,   // the exact wavefronts at the times of the march's steps
-    Previous,      // the fronts and rays of the gradient before, faint
-    TravelTimes,   // the travel-time curve, a picture of its own
+    Medium,         // the medium below the surface
+    Fronts,         // the source mark, the front points and the front lines
+    Rays,           // the traced rays and their exit lines
+    Labels,         // step labels, the corner label and its box, the launch direction
+    Axes,           // distance and depth scales, drawn over the medium, under the rest
+    Legend,         // the key to the marks and the settings line of a handout
+    MediumLayers,   // the medium shaded as thin layers of constant speed
+    LayeredRays,    // rays traced through those layers by Snell's law
+    ExactFronts,    // the exact wavefronts at the times of the march's steps
+    Previous,       // the fronts and rays of the gradient before, faint
+    TravelTimes,    // the travel-time curve, a picture of its own
+    RayCompletion,  // the rest of each ray's path, where the tracer stops short of it
+    NoSpeed,        // the region where the speed law gives no speed, shaded
 };
 
 // Where a layer's operations lie in a view, from the bottom up.
@@ -80,6 +82,9 @@ inline constexpr LayerInfo kLayers[] = {
     {Layer::ExactFronts, "exact_fronts", LayerPlace::Over, false, true, true},
     {Layer::Previous, "previous", LayerPlace::Under, true, true, true},
     {Layer::TravelTimes, "travel_times", LayerPlace::Apart, true, false, false},
+    {Layer::RayCompletion, "ray_completion", LayerPlace::Marks, false, false, true},
+    // Over the thin layers and the scales: they mean nothing where there is no speed.
+    {Layer::NoSpeed, "no_speed", LayerPlace::Marks, true, false, false},
 };
 inline constexpr int kLayerCount = static_cast<int>(std::size(kLayers));
 

@@ -59,6 +59,7 @@ public:
     // the left is the mirror image of its partner launched to the right.
     // Texts are placed unreflected.
     void set_mirror_axis(std::optional<double> axis) { mirror_axis_ = axis; }
+    const std::optional<double>& mirror_axis() const { return mirror_axis_; }
 
     // Called after every change of the picture (not of the drawing state).
     void set_on_change(std::function<void()> f) { on_change_ = std::move(f); }

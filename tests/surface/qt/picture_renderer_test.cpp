@@ -72,7 +72,8 @@ QImage render_in_two(const Picture& picture, std::size_t split, double dpr, cons
 
 TEST(PictureRenderer, AddingOperationsGivesTheSamePixelsAsRenderingAllAtOnce) {
     const Picture& picture = lesson().picture();
-    ASSERT_GT(picture.size(), 4000u);
+    // A lesson of thousands of operations (fronts, points, rays), split anywhere.
+    ASSERT_GT(picture.size(), 3000u);
     for (const RenderStyle& style : both_looks())
         for (const double dpr : {1.0, 2.0}) {
             const QImage whole = render_picture_image(picture, kSize, dpr, style);
