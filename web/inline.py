@@ -20,10 +20,10 @@ def names(text):
     return [n.strip() for n in text.split(",") if n.strip()]
 
 
-def bind(spec):
+def bind(name):
     """`a as b` imported: `a: b` destructured."""
-    parts = spec.split()
-    return f"{parts[0]}: {parts[2]}" if len(parts) == 3 and parts[1] == "as" else spec
+    parts = name.split()
+    return f"{parts[0]}: {parts[2]}" if len(parts) == 3 and parts[1] == "as" else name
 
 
 def read_module(folders, name, modules, order, trail=()):

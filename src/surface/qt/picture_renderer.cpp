@@ -151,7 +151,7 @@ private:
     enum class PenKind { Unknown, None, Line };
     enum class BrushKind { Unknown, None, Color };
 
-    QColor qcolor(PlanColor c) const { return c.foreground ? style_.foreground : to_qcolor(c.rgb); }
+    QColor qcolor(PlanColor c) const { return plan_color(c, style_); }
 
     void antialias(bool on) {
         if (antialias_ == (on ? 1 : 0)) return;
@@ -344,6 +344,10 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
     TileSink tiles(area, style);
     plan_picture(picture, first, to_plan_rect(target), options, StyleTextMeasure(style), tiles);
     return tiles.region();
+}
+
+QColor plan_color(PlanColor color, const RenderStyle& style) {
+    return color.foreground ? style.foreground : to_qcolor(color.rgb);
 }
 
 }  // namespace diathlasi

@@ -43,6 +43,10 @@ inline QRectF to_qrectf(const PlanRect& r) { return QRectF(r.x, r.y, r.w, r.h); 
 // The plot area's default foreground colour and font, as the widget shows them.
 RenderStyle default_render_style();
 
+// The colour a planned primitive is painted in: its own, or the style's
+// foreground where the plan leaves it to the device.
+QColor plan_color(PlanColor color, const RenderStyle& style);
+
 // Fills `target` with the background and draws the operations of the layers
 // in `shown` on it, mapping the picture's scale onto the rectangle. Whatever
 // lies outside is clipped. The pixels are those of rendering

@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    QColor colour(PlanColor c) const { return c.foreground ? style_.foreground : QColor(c.rgb.r, c.rgb.g, c.rgb.b); }
+    QColor colour(PlanColor c) const { return plan_color(c, style_); }
 
     void rect(const PlanRect& r, const QColor& fill) {
         has_last_dot_ = false;
