@@ -370,6 +370,11 @@ N (-10 to 30), as after a change of the coefficient</translation>
         <translation>the medium below the surface</translation>
     </message>
     <message>
+        <source>χωρίς ταχύτητα: εδώ το μοντέλο δεν ισχύει</source>
+        <extracomment>The key: the grey shade deep down where, at a negative gradient, the speed law gives no speed.</extracomment>
+        <translation>no speed: the model does not hold here</translation>
+    </message>
+    <message>
         <source>λεπτά στρώματα σταθερής ταχύτητας</source>
         <extracomment>The key: the medium shaded as thin layers, each of one speed.</extracomment>
         <translation>thin layers of constant speed</translation>
@@ -388,6 +393,11 @@ N (-10 to 30), as after a change of the coefficient</translation>
         <source>πριν από την αλλαγή του συντελεστή</source>
         <extracomment>The key: the faint fronts and rays of the picture before the last change of the speed gradient.</extracomment>
         <translation>before the change of the coefficient</translation>
+    </message>
+    <message>
+        <source>Τα μέτωπα του μαθήματος: κάθε σημείο τους προχωρά ευθεία από την πηγή, με την ταχύτητα που έχει εκεί όπου βρίσκεται. Τα ακριβή μέτωπα ακολουθούν τις καμπύλες ακτίνες· γι’ αυτό τα δύο διαφέρουν, λίγο στην αρχή και περισσότερο αργότερα.</source>
+        <extracomment>The key, under its rows while the exact fronts are on: what the march&apos;s front lines and the exact fronts are, and why they differ.</extracomment>
+        <translation>The lesson&apos;s fronts: each of their points moves straight out from the source, at the speed where it is. The exact fronts follow the curved rays; so the two differ, a little at first and more later.</translation>
     </message>
 </context>
 <context>

@@ -118,9 +118,13 @@ EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern)
     return text.c_str();
 }
 
+// The size in pixels the plot's picture (slot 0) was last composed for.
+double view_width = 0, view_height = 0;
 EMSCRIPTEN_KEEPALIVE void compose_view(int switches, double thickness, double width, double height) {
     lesson().set_overlays(overlays_of(switches, thickness));
     slot(0) = lesson().view_picture((switches & 1) != 0, width, height);
+    view_width = width;
+    view_height = height;
 }
 
 // The thin layers' slider: its thickness at a position for a view of
@@ -138,17 +142,17 @@ EMSCRIPTEN_KEEPALIVE const char* layer_thickness_text(double thickness) {
 
 EMSCRIPTEN_KEEPALIVE void compose_lesson() { slot(0) = lesson().picture(); }
 
-// The key, with a row for each overlay the plot's picture (slot 0) shows.
-LayerSet legend_overlays = LayerSet::none();
+// The key, with a row for each mark and overlay the plot's picture (slot 0) shows.
+LegendRows legend_rows;
 EMSCRIPTEN_KEEPALIVE void compose_legend() {
-    legend_overlays = layers_in(slot(0));
-    slot(1) = lesson().legend_picture(legend_overlays);
+    legend_rows = legend_rows_in(slot(0), view_width, view_height);
+    slot(1) = lesson().legend_picture(legend_rows);
 }
-EMSCRIPTEN_KEEPALIVE double legend_width() { return lesson().legend_size(legend_overlays).width; }
-EMSCRIPTEN_KEEPALIVE double legend_height() { return lesson().legend_size(legend_overlays).height; }
+EMSCRIPTEN_KEEPALIVE double legend_width() { return lesson().legend_size(legend_rows).width; }
+EMSCRIPTEN_KEEPALIVE double legend_height() { return lesson().legend_size(legend_rows).height; }
 
 EMSCRIPTEN_KEEPALIVE void compose_travel_times(double width, double height) {
-    slot(2) = lesson().travel_time_picture(width, height);
+    slot(2) = lesson().travel_time_picture(width, height, view_width, view_height);
 }
 
 // The steps a replay of the plot's picture goes through; frame_steps()

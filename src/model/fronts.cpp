@@ -24,6 +24,8 @@ void WaveModel::join_fronts(bool after_march) {
             // A 0 in any of the four coordinates marks a point not computed: a gap.
             const double x1 = st.front_x(i, t), y1 = st.front_y(i, t);
             const double x2 = st.front_x(i + 1, t), y2 = st.front_y(i + 1, t);
+            // No front where either end lies where there is no speed.
+            if (st.no_speed_at(y1) || st.no_speed_at(y2)) continue;
             if (x1 != 0 && x2 != 0 && y1 != 0 && y2 != 0) plot.draw_line(x1, y1, x2, y2);
         }
         if (after_march) {
@@ -48,6 +50,7 @@ void WaveModel::draw_marched_points() {
             const double fy = st.front_y(i, t), fx = st.front_x(i, t);
             // The march's own limit test: the first point beyond ends the step.
             if (fy > st.march_top || fy < st.march_bottom || fx > st.march_right || fx < st.march_left) break;
+            if (st.no_speed_at(fy)) continue;
             plot.set_line_width(2);
             plot.draw_point(fx, fy, kFrontColor);
             plot.set_line_width(1);

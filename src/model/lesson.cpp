@@ -41,6 +41,11 @@ LessonTexts LessonTexts::english() {
     t.legend.layered_ray = "ray through the layers (Snell's law)";
     t.legend.exact_front = "exact wavefront";
     t.legend.previous = "before the change of the coefficient";
+    t.legend.no_speed = "no speed: the model does not hold here";
+    t.legend.fronts_differ =
+        "The lesson's fronts: each of their points moves straight out from the source, at the speed "
+        "where it is. The exact fronts follow the curved rays; so the two differ, a little at first and "
+        "more later.";
     t.axes.depth = "depth";
     t.axes.surface = "surface";
     t.travel_times.title = "travel-time curve";
@@ -280,25 +285,25 @@ Picture Lesson::view_picture(bool axes, double width, double height) {
     return compose_picture(lesson, axes_for_picture(lesson, width, height, texts_.axes), Picture());
 }
 
-LegendSize Lesson::legend_size(LayerSet overlays) const {
-    return diathlasi::legend_size(texts_.legend, std::string(), overlays);
+LegendSize Lesson::legend_size(LegendRows rows) const {
+    return diathlasi::legend_size(texts_.legend, std::string(), rows);
 }
 
-Picture Lesson::legend_picture(LayerSet overlays) const {
-    const LegendSize size = legend_size(overlays);
+Picture Lesson::legend_picture(LegendRows rows) const {
+    const LegendSize size = legend_size(rows);
     PlotSurface plot;
     // A panel of its own, one unit a pixel, y down, a pixel larger than the
     // key, so that the frame's right and bottom lines fall on pixels of it.
     const double w = std::ceil(size.width) + 1, h = std::ceil(size.height) + 1;
     plot.set_scale(0, 0, w, h);
-    draw_legend(plot, ViewMapping(plot.scale(), w, h), 0, 0, texts_.legend, std::string(), overlays);
+    draw_legend(plot, ViewMapping(plot.scale(), w, h), 0, 0, texts_.legend, std::string(), rows);
     return plot.picture();
 }
 
-Picture Lesson::travel_time_picture(double width, double height) const {
-    const Scale& s = picture().scale();
+Picture Lesson::travel_time_picture(double width, double height, double view_width, double view_height) const {
+    const auto [x_from, x_to] = travel_time_range(picture(), view_width, view_height);
     PlotSurface plot;
-    draw_travel_times(plot, travel_time_data(state(), s.left, s.right()), width, height, texts_.travel_times);
+    draw_travel_times(plot, travel_time_data(state(), x_from, x_to), width, height, texts_.travel_times);
     return plot.picture();
 }
 

@@ -135,13 +135,14 @@ public:
     // under the lesson's marks).
     Picture view_picture(bool axes, double width, double height);
 
-    // The key to the marks with a row for each of `overlays`, on a panel of
+    // The key to the marks with `rows` (see legend_rows_in), on a panel of
     // its own one unit a pixel, and its size.
-    Picture legend_picture(LayerSet overlays) const;
-    LegendSize legend_size(LayerSet overlays) const;
+    Picture legend_picture(LegendRows rows) const;
+    LegendSize legend_size(LegendRows rows) const;
     // The travel-time curve of the present gradient for width x height
-    // pixels, over the distances the plot shows.
-    Picture travel_time_picture(double width, double height) const;
+    // pixels, over the distances the plot shows on a view of view_width x
+    // view_height pixels.
+    Picture travel_time_picture(double width, double height, double view_width, double view_height) const;
     // The facts of each ray, with where it comes out through the layers
     // while they are on (or through layers of `layer_thickness`).
     std::string ray_facts_json() const { return ray_facts_json(overlays_.layer_thickness); }

@@ -152,6 +152,11 @@ TravelTimeData travel_time_data(const SimulationState& state, double x_from, dou
     return d;
 }
 
+std::pair<double, double> travel_time_range(const Picture& lesson, double view_width, double view_height) {
+    const ViewMapping view = ViewMapping::of(lesson, view_width, view_height);
+    return {std::min(view.left(), view.right()), std::max(view.left(), view.right())};
+}
+
 void draw_travel_times(PlotSurface& plot, const TravelTimeData& data, double width, double height,
                        const TravelTimeTexts& texts) {
     draw_travel_times(plot, data.exact, data.march, data.ray_exits, data.x_from, data.x_to, width, height, texts);

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/overlays.h"
@@ -100,6 +101,9 @@ struct TravelTimeData {
     double x_from = 0, x_to = 0;
 };
 TravelTimeData travel_time_data(const SimulationState& state, double x_from, double x_to, int samples = 400);
+// The distances a picture of the lesson shows across a view of width x
+// height pixels: the curve covers the whole plot, not only its scale.
+std::pair<double, double> travel_time_range(const Picture& lesson, double view_width, double view_height);
 // Draws the curve of `data` on a rectangle of width x height pixels.
 void draw_travel_times(PlotSurface& plot, const TravelTimeData& data, double width, double height,
                        const TravelTimeTexts& texts);

@@ -112,7 +112,8 @@ void WaveModel::march_fronts(const Settings& settings, const ViewBounds& bounds)
             const double fx = st.front_x(i, t);
             if (fy > limit_top || fy < limit_bottom || fx > limit_right || fx < limit_left) break;
 
-            // 7. Draw the point.
+            // 7. Draw the point, unless the speed law gives no speed there.
+            if (st.no_speed_at(fy)) continue;
             plot.set_line_width(2);
             plot.draw_point(fx, fy, kFrontColor);
             plot.set_line_width(1);

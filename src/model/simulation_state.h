@@ -61,6 +61,9 @@ struct SimulationState {
     // surface itself belongs to the medium. With a negative k the law gives
     // 0 and less deep down; it is returned as it is.
     double wave_speed(double y) const;
+    // Whether y lies where the speed law, at a negative gradient, gives zero
+    // or less: there no wave travels, and the lesson draws none of its marks.
+    bool no_speed_at(double y) const;
 };
 
 }  // namespace diathlasi

@@ -19,6 +19,10 @@ double SimulationState::wave_speed(double y) const {
     return c;
 }
 
+bool SimulationState::no_speed_at(double y) const {
+    return gradient < 0 && kSurfaceSpeed - static_cast<double>(gradient) * y <= 0;
+}
+
 void WaveModel::init_state(const Settings& settings) {
     use_gradient_of(settings);
     SimulationState& s = state_;

@@ -86,8 +86,11 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
             return;
         }
         if (st.launch_angle == (-st.pi_value) / 2) {
-            plot.draw_line(x_i, st.source_y, x_i, -200, kPlusHalfColor);
-            drawn_down_to_ = -200;
+            // Down to -200, or only to where the speed law stops giving a speed.
+            double end = -200;
+            if (st.no_speed_at(end)) end = kSurfaceSpeed / static_cast<double>(st.gradient);
+            plot.draw_line(x_i, st.source_y, x_i, end, kPlusHalfColor);
+            drawn_down_to_ = end;
             return;
         }
 
@@ -108,7 +111,8 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
 
         // Nothing below the deepest drawn front.
         if (st.deepest_y <= plus && plus < 0) {
-            plot.draw_line(x_i, plus, x_next, plus_next, kPlusHalfColor);
+            if (!st.no_speed_at(plus) && !st.no_speed_at(plus_next))
+                plot.draw_line(x_i, plus, x_next, plus_next, kPlusHalfColor);
             // The lower half is the ray itself for a launch downward or level.
             if (st.launch_angle <= 0) drawn(x_i, x_next);
         }
@@ -129,8 +133,10 @@ void WaveModel::trace_ray(const Settings& settings, double x0, double y0, double
             // Where both ends sit exactly on the surface line, the circle lies
             // above the surface there or does not reach so far: no ray.
             const bool flat = minus == st.surface_level && minus_next == st.surface_level;
+            // Nor where the speed law gives no speed.
+            const bool no_speed = st.no_speed_at(minus) || st.no_speed_at(minus_next);
             if (!flat) {
-                plot.draw_line(x_i, minus, x_next, minus_next, kMinusHalfColor);
+                if (!no_speed) plot.draw_line(x_i, minus, x_next, minus_next, kMinusHalfColor);
                 if (st.launch_angle > 0) drawn(x_i, x_next);
             }
         }

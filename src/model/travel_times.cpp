@@ -73,49 +73,116 @@ std::optional<std::vector<TimePoint>> parse_travel_times_csv(const std::string& 
     return out;
 }
 
-void draw_travel_times(PlotSurface& plot, const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
-                       const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width, double height,
-                       const TravelTimeTexts& texts) {
-    constexpr double kLeftPx = 46, kRightPx = 12, kTopPx = 26, kBottomPx = 30;
-    double t_max = 1;
+namespace {
+
+constexpr double kTimesFontPoints = 9;
+// A generous width of a character at that size: a number's box is
+// reserved before anything can measure it.
+constexpr double kTimesCharPx = 0.62 * kTimesFontPoints * 96.0 / 72.0;
+constexpr double kTickPx = 5;
+constexpr double kLabelGapPx = 3;
+
+double label_px(const std::string& s) { return static_cast<double>(s.size()) * kTimesCharPx; }
+
+// The round step of the distances, from the finest the room allows (a tick
+// at most every 45 pixels of the `px` across), coarser until the numbers
+// fit between the ticks.
+double x_tick_step(double x_from, double x_to, double px) {
+    const double span = x_to - x_from;
+    for (int ticks = std::max(2, static_cast<int>(px / 45)); ticks >= 1; --ticks) {
+        const double step = round_tick_step(span, ticks);
+        double widest = 0;
+        for (double k = std::ceil(x_from / step - 1e-9); k * step <= x_to + 1e-9 * step; ++k)
+            widest = std::max(widest, label_px(tick_text(k * step, step)));
+        if (widest + 2 * kLabelGapPx <= step / span * px) return step;
+    }
+    return round_tick_step(span, 1);
+}
+
+}  // namespace
+
+TravelTimeAxes travel_time_axes(const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
+                                const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width,
+                                double height) {
+    constexpr double kTopPx = 26, kBottomPx = 30;
+    TravelTimeAxes a;
+    a.x_from = x_from;
+    a.x_to = x_to;
+    double t_max = 0;
     for (const auto* list : {&exact, &march, &ray_exits})
         for (const TimePoint& p : *list)
             if (p.x >= x_from && p.x <= x_to) t_max = std::max(t_max, p.t);
-    t_max *= 1.05;
-    const double ux = (x_to - x_from) / std::max(width - kLeftPx - kRightPx, 1.0);
-    const double ut = t_max / std::max(height - kTopPx - kBottomPx, 1.0);
+    if (!(t_max > 0)) t_max = 1;
+    // Up to the round tick at or above the latest time, one every 40 pixels at most.
+    const double plot_px_high = std::max(height - kTopPx - kBottomPx, 1.0);
+    a.t_step = round_tick_step(t_max, std::max(2, static_cast<int>(plot_px_high / 40)));
+    a.t_top = std::ceil(t_max / a.t_step - 1e-9) * a.t_step;
+    double widest_t = 0;
+    for (double k = 0; k * a.t_step <= a.t_top + 1e-9 * a.t_step; ++k)
+        widest_t = std::max(widest_t, label_px(tick_text(k * a.t_step, a.t_step)));
+    a.left_px = std::max(40.0, widest_t + kTickPx + 2 * kLabelGapPx + 4);
+    // Room on the right for half the number of a tick at the axis's end.
+    const double first_guess_px = std::max(width - a.left_px - 12, 1.0);
+    a.x_step = x_tick_step(x_from, x_to, first_guess_px);
+    const std::string last = tick_text(std::floor(x_to / a.x_step + 1e-9) * a.x_step, a.x_step);
+    a.right_px = std::max(12.0, label_px(last) / 2 + kLabelGapPx);
+    a.top_px = kTopPx;
+    a.bottom_px = kBottomPx;
+    return a;
+}
+
+std::vector<double> TravelTimeAxes::x_ticks() const {
+    std::vector<double> out;
+    for (double k = std::ceil(x_from / x_step - 1e-9); k * x_step <= x_to + 1e-9 * x_step; ++k)
+        out.push_back(k * x_step);
+    return out;
+}
+
+std::vector<double> TravelTimeAxes::t_ticks() const {
+    std::vector<double> out;
+    for (double k = 0; k * t_step <= t_top + 1e-9 * t_step; ++k) out.push_back(k * t_step);
+    return out;
+}
+
+void draw_travel_times(PlotSurface& plot, const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
+                       const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width, double height,
+                       const TravelTimeTexts& texts) {
+    const TravelTimeAxes a = travel_time_axes(exact, march, ray_exits, x_from, x_to, width, height);
+    const double t_max = a.t_top;
+    const double ux = (x_to - x_from) / std::max(width - a.left_px - a.right_px, 1.0);
+    const double ut = t_max / std::max(height - a.top_px - a.bottom_px, 1.0);
+    const double left = x_from - a.left_px * ux, right = x_to + a.right_px * ux;
+    const double top = t_max + a.top_px * ut, bottom = -a.bottom_px * ut;
     plot.set_equal_units(false);
-    plot.set_scale(x_from - kLeftPx * ux, t_max + kTopPx * ut, x_to + kRightPx * ux, -kBottomPx * ut);
+    plot.set_scale(left, top, right, bottom);
     plot.set_layer(Layer::TravelTimes);
-    plot.fill_box(x_from - kLeftPx * ux, t_max + kTopPx * ut, x_to + kRightPx * ux, -kBottomPx * ut,
-                  Rgb{255, 255, 255});
+    plot.fill_box(left, top, right, bottom, Rgb{255, 255, 255});
     plot.set_line_width(1);
     plot.set_line_style(LineStyle::Solid);
-    plot.set_font_size(9);
+    plot.set_font_size(kTimesFontPoints);
     const auto text_at = [&](double x, double t, const std::string& s) {
         plot.set_current_x(x);
         plot.set_current_y(t);
         plot.write_text(s);
     };
 
-    // Axes with round ticks.
+    // Axes over the whole range, with round ticks and their numbers: the
+    // distances centred under their ticks, the times to the left of theirs.
     plot.draw_line(x_from, 0, x_to, 0, kAxesColor);
     plot.draw_line(x_from, 0, x_from, t_max, kAxesColor);
-    const double x_step = round_tick_step(x_to - x_from, std::max(2, static_cast<int>(width / 90)));
-    for (double x = std::ceil(x_from / x_step) * x_step; x <= x_to; x += x_step) {
-        const double xr = std::round(x / x_step) * x_step;
-        plot.draw_line(xr, 0, xr, -5 * ut, kAxesColor);
-        text_at(xr - 8 * ux, -7 * ut, format_number(xr, "0"));
+    for (const double x : a.x_ticks()) {
+        plot.draw_line(x, 0, x, -kTickPx * ut, kAxesColor);
+        const std::string number = tick_text(x, a.x_step);
+        text_at(x - label_px(number) / 2 * ux, -(kTickPx + kLabelGapPx) * ut, number);
     }
-    const double t_step = round_tick_step(t_max, std::max(2, static_cast<int>(height / 50)));
-    for (double t = t_step; t <= t_max; t += t_step) {
-        const double tr = std::round(t / t_step) * t_step;
-        plot.draw_line(x_from, tr, x_from - 5 * ux, tr, kAxesColor);
-        text_at(x_from - 40 * ux, tr + 7 * ut, format_number(tr, t_step >= 1 ? "0" : "0.0"));
+    for (const double t : a.t_ticks()) {
+        plot.draw_line(x_from, t, x_from - kTickPx * ux, t, kAxesColor);
+        const std::string number = tick_text(t, a.t_step);
+        text_at(x_from - (kTickPx + kLabelGapPx + label_px(number)) * ux, t + 6 * ut, number);
     }
     text_at(x_to - 14 * ux, 16 * ut, texts.x_axis);
     text_at(x_from + 6 * ux, t_max + 4 * ut, texts.t_axis);
-    text_at(x_from + 40 * ux, t_max + 22 * ut, texts.title);
+    text_at(left + 4 * ux, t_max + 22 * ut, texts.title);
 
     // The exact curve, broken where a shadow leaves a gap.
     const double gap = 3 * (x_to - x_from) / std::max<std::size_t>(exact.size(), 1);

@@ -40,9 +40,26 @@ struct TravelTimeTexts {
     std::string t_axis = "T";
 };
 
+// How the curve's axes are laid out on a rectangle of width x height pixels:
+// the distance axis from x_from to x_to, the time axis from 0 up to the
+// round tick at or above the latest time in that range, both with round
+// steps (1, 2 or 5 times a power of ten) whose numbers fit between their
+// ticks, and the margins, in pixels, that hold those numbers.
+struct TravelTimeAxes {
+    double x_from = 0, x_to = 0, x_step = 1;
+    double t_top = 1, t_step = 1;
+    double left_px = 0, right_px = 0, top_px = 0, bottom_px = 0;
+    // The ticks: every multiple of the step from x_from to x_to, and from 0 to t_top.
+    std::vector<double> x_ticks() const;
+    std::vector<double> t_ticks() const;
+};
+TravelTimeAxes travel_time_axes(const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
+                                const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width,
+                                double height);
+
 // The curve as a picture of its own, in the layer TravelTimes: its scale
-// runs x_from..x_to across and 0..the latest time up, on a rectangle of
-// width x height pixels (texts keep their size in pixels).
+// runs x_from..x_to across and 0..the axis's top up, within margins, on a
+// rectangle of width x height pixels (texts keep their size in pixels).
 void draw_travel_times(PlotSurface& plot, const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
                        const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width, double height,
                        const TravelTimeTexts& texts);

@@ -1,6 +1,9 @@
 #include "ui/handout.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <functional>
+#include <utility>
 
 #include "model/legend.h"
 #include "model/lesson.h"
@@ -25,6 +28,25 @@ Picture handout_picture(const Picture& lesson, QSize size, const std::string& se
                                         : none);
 }
 
+namespace {
+
+// Calls its function whenever the widget it watches is resized.
+class OnResize : public QObject {
+public:
+    OnResize(QObject* parent, std::function<void()> call) : QObject(parent), call_(std::move(call)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) call_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> call_;
+};
+
+}  // namespace
+
 void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel& model) {
     plot.set_axes(translated_axes_texts());
     plot.set_handout_legend([&window, &model, texts = translated_legend_texts()](const Picture& lesson, QSize size) {
@@ -33,9 +55,13 @@ void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel&
     });
     auto* legend = new LegendView(translated_legend_texts());
     window.add_to_side_panel(legend);
-    // The key explains the overlays while the plot shows them.
-    QObject::connect(&plot, &PlotWidget::picture_drawn, legend,
-                     [&plot, legend] { legend->set_overlays(plot.layers_shown()); });
+    // The key explains the marks and the overlays the plot shows, and only
+    // those: after every drawing, and when a resized plot shows more or less.
+    const auto follow = [&plot, legend] {
+        legend->set_rows(legend_rows_in(plot.shown_picture(), plot.width(), plot.height()));
+    };
+    QObject::connect(&plot, &PlotWidget::picture_drawn, legend, follow);
+    plot.installEventFilter(new OnResize(legend, follow));
 }
 
 }  // namespace diathlasi

@@ -87,7 +87,8 @@ int run_export(const CommandLine& cl, std::ostream& err) {
         }
     }
     if (cl.travel_times_file) {
-        const ExportResult result = write_travel_times(*cl.travel_times_file, lesson.state(), lesson.picture());
+        const ExportResult result = write_travel_times(*cl.travel_times_file, lesson.state(), lesson.picture(),
+                                                       QSize(cl.width, cl.height));
         if (!result.ok) {
             err << "diathlasi: " << result.error.toStdString() << '\n';
             status = 1;

@@ -12,8 +12,8 @@ namespace diathlasi {
 
 namespace {
 
-QSize key_size(const LegendTexts& texts, LayerSet overlays) {
-    const LegendSize size = legend_size(texts, {}, overlays);
+QSize key_size(const LegendTexts& texts, const LegendRows& rows) {
+    const LegendSize size = legend_size(texts, {}, rows);
     // The frame's right and bottom lines lie on the box's far edges.
     return QSize(static_cast<int>(std::ceil(size.width)) + 1, static_cast<int>(std::ceil(size.height)) + 1);
 }
@@ -29,11 +29,11 @@ LegendView::LegendView(LegendTexts texts, QWidget* parent) : QWidget(parent), te
     draw();
 }
 
-void LegendView::set_overlays(LayerSet overlays) {
-    LayerSet rows = LayerSet::none();
-    for (const Layer layer : legend_overlay_rows(overlays)) rows = rows.with(layer);
-    if (rows == overlays_) return;
-    overlays_ = rows;
+void LegendView::set_overlays(LayerSet overlays) { set_rows(LegendRows(overlays)); }
+
+void LegendView::set_rows(const LegendRows& rows) {
+    if (rows == rows_) return;
+    rows_ = rows;
     draw();
     updateGeometry();
     update();
@@ -42,29 +42,29 @@ void LegendView::set_overlays(LayerSet overlays) {
 void LegendView::draw() {
     // A screen reader reads the meanings in the order the key shows them.
     QStringList rows;
-    for (const std::string& row : legend_row_texts(texts_, overlays_)) rows << QString::fromStdString(row);
+    for (const std::string& row : legend_row_texts(texts_, rows_)) rows << QString::fromStdString(row);
     setAccessibleDescription(rows.join(QStringLiteral("; ")));
     // One pixel of the widget is one unit of the picture, y growing downward.
-    const QSize size = key_size(texts_, overlays_);
+    const QSize size = key_size(texts_, rows_);
     PlotSurface plot;
     plot.set_scale(0, 0, size.width(), size.height());
-    draw_legend(plot, ViewMapping::of(plot.picture(), size.width(), size.height()), 0, 0, texts_, {}, overlays_);
+    draw_legend(plot, ViewMapping::of(plot.picture(), size.width(), size.height()), 0, 0, texts_, {}, rows_);
     picture_ = plot.picture();
 }
 
-QSize LegendView::sizeHint() const { return key_size(texts_, overlays_); }
+QSize LegendView::sizeHint() const { return key_size(texts_, rows_); }
 
 // Below half its size the words could no longer be read.
-QSize LegendView::minimumSizeHint() const { return key_size(texts_, overlays_) / 2; }
+QSize LegendView::minimumSizeHint() const { return key_size(texts_, rows_) / 2; }
 
 int LegendView::heightForWidth(int width) const {
-    const QSize size = key_size(texts_, overlays_);
+    const QSize size = key_size(texts_, rows_);
     return width >= size.width() ? size.height()
                                  : static_cast<int>(std::ceil(size.height() * double(width) / size.width()));
 }
 
 double LegendView::key_scale() const {
-    const QSize size = key_size(texts_, overlays_);
+    const QSize size = key_size(texts_, rows_);
     return std::min(1.0, std::min(double(width()) / size.width(), double(height()) / size.height()));
 }
 
@@ -78,7 +78,7 @@ void LegendView::paintEvent(QPaintEvent*) {
     // Shrunk as a whole, words and marks alike, by the painter.
     const double scale = key_scale();
     painter.scale(scale, scale);
-    render_picture(painter, picture_, QRectF(QPointF(0, 0), QSizeF(key_size(texts_, overlays_))), style);
+    render_picture(painter, picture_, QRectF(QPointF(0, 0), QSizeF(key_size(texts_, rows_))), style);
 }
 
 }  // namespace diathlasi

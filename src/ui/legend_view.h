@@ -14,8 +14,10 @@ class LegendView : public QWidget {
 public:
     explicit LegendView(LegendTexts texts, QWidget* parent = nullptr);
 
-    // Adds the rows of the overlays the plot shows (legend_overlay_rows),
-    // or takes them away.
+    // The rows the key has (see legend_rows_in).
+    void set_rows(const LegendRows& rows);
+    // Every row of the lesson's marks, and those of the overlays of
+    // `overlays` (legend_overlay_rows).
     void set_overlays(LayerSet overlays);
 
     // The key as drawn, in pixels from the widget's top-left corner (a
@@ -35,11 +37,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The key for the texts and the overlays' rows.
+    // The key for the texts and the rows.
     void draw();
 
     LegendTexts texts_;
-    LayerSet overlays_ = LayerSet::none();
+    LegendRows rows_;
     Picture picture_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/overlay_panel.h"
 
+#include <QEvent>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -90,6 +92,12 @@ OverlayPanel::OverlayPanel(Lesson& lesson, PlotWidget& plot, QWidget* parent)
         refresh();
     });
     connect(&plot_, &PlotWidget::picture_drawn, this, [this] { refresh(); });
+    plot_.installEventFilter(this);
+}
+
+bool OverlayPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &plot_ && event->type() == QEvent::Resize) refresh();
+    return QWidget::eventFilter(watched, event);
 }
 
 // The curve has no parent until the side panel takes it.
@@ -142,8 +150,8 @@ void OverlayPanel::refresh() {
     if (changed) plot_.set_overlays(shown.under, shown.over);
 
     if (!travel_times_box_->isChecked()) return;
-    const CurveKey curve{state.gradient,      state.source_x,         state.source_y,
-                         lesson.scale().left, lesson.scale().right(), lesson.generation()};
+    const auto [x_from, x_to] = travel_time_range(lesson, plot_.width(), plot_.height());
+    const CurveKey curve{state.gradient, state.source_x, state.source_y, x_from, x_to, lesson.generation()};
     if (curve_from_ != curve) {
         travel_times_->show_data(travel_time_data(state, curve.x_from, curve.x_to));
         curve_from_ = curve;

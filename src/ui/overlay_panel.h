@@ -42,6 +42,10 @@ signals:
     // A control changed which overlays are on.
     void overlays_changed();
 
+protected:
+    // A resized plot shows other distances: the curve follows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // After the model drew or a control changed: the overlays and the
     // curve, each only when what it depends on changed.
@@ -64,7 +68,7 @@ private:
     struct CurveKey {
         float k = 0;
         double xs = 0, ys = 0;
-        float x_from = 0, x_to = 0;
+        double x_from = 0, x_to = 0;
         std::uint64_t generation = 0;
         bool operator==(const CurveKey&) const = default;
     };

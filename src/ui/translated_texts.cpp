@@ -120,6 +120,8 @@ LegendTexts translated_legend_texts() {
     t.exit_line = words(QCoreApplication::translate("diathlasi::Legend", "διεύθυνση άφιξης στην επιφάνεια"));
     //: The key: the coloured medium below the ground surface.
     t.surface = words(QCoreApplication::translate("diathlasi::Legend", "το μέσο κάτω από την επιφάνεια"));
+    //: The key: the grey shade deep down where, at a negative gradient, the speed law gives no speed.
+    t.no_speed = words(QCoreApplication::translate("diathlasi::Legend", "χωρίς ταχύτητα: εδώ το μοντέλο δεν ισχύει"));
     //: The key: the medium shaded as thin layers, each of one speed.
     t.medium_layers = words(QCoreApplication::translate("diathlasi::Legend", "λεπτά στρώματα σταθερής ταχύτητας"));
     //: The key: the orange polyline of a ray traced through the thin layers.
@@ -129,6 +131,13 @@ LegendTexts translated_legend_texts() {
     t.exact_front = words(QCoreApplication::translate("diathlasi::Legend", "ακριβές μέτωπο κύματος"));
     //: The key: the faint fronts and rays of the picture before the last change of the speed gradient.
     t.previous = words(QCoreApplication::translate("diathlasi::Legend", "πριν από την αλλαγή του συντελεστή"));
+    //: The key, under its rows while the exact fronts are on: what the march's front lines and the exact fronts are,
+    //: and why they differ.
+    t.fronts_differ = words(
+        QCoreApplication::translate("diathlasi::Legend",
+                                    "Τα μέτωπα του μαθήματος: κάθε σημείο τους προχωρά ευθεία από την πηγή, με την "
+                                    "ταχύτητα που έχει εκεί όπου βρίσκεται. Τα ακριβή μέτωπα ακολουθούν τις καμπύλες "
+                                    "ακτίνες· γι’ αυτό τα δύο διαφέρουν, λίγο στην αρχή και περισσότερο αργότερα."));
     return t;
 }
 

@@ -49,9 +49,10 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
     return {true, {}};
 }
 
-ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state,
-                                const Picture& lesson) {
-    const TravelTimeData data = travel_time_data(state, lesson.scale().left, lesson.scale().right());
+ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
+                                QSize view) {
+    const auto [x_from, x_to] = travel_time_range(lesson, view.width(), view.height());
+    const TravelTimeData data = travel_time_data(state, x_from, x_to);
     const QString file_name = QString::fromStdString(file_name_bytes);
     if (!is_csv_name(file_name)) {
         PlotSurface plot;

@@ -5,6 +5,7 @@
 // the exit of each launched ray. Its menu saves it as a picture or as a
 // table (CSV).
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -30,11 +31,12 @@ void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double
 ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& file_name);
 
 // The curve of a lesson run without windows, written by its name's
-// extension: a table (.csv) or a picture of the small plot (kTravelTimesWidth x kTravelTimesHeight).
+// extension: a table (.csv) or a picture of the small plot (kTravelTimesWidth x kTravelTimesHeight),
+// over the distances `lesson` shows on a view of `view` pixels.
 // The name is given as bytes, as on the command line.
 inline constexpr int kTravelTimesWidth = 800, kTravelTimesHeight = 500;
-ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state,
-                                const Picture& lesson);
+ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
+                                QSize view);
 
 // Whether a name asks for the table rather than a picture.
 bool is_csv_name(const QString& file_name);

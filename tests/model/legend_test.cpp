@@ -94,7 +94,7 @@ TEST(Legend, InTheBottomRightCornerOfAHandoutThatHasRoomForIt) {
         ASSERT_FALSE(key.empty());
         EXPECT_EQ(key.scale(), lesson.scale());
         const ViewMapping view = ViewMapping::of(lesson, w, h);
-        const LegendSize size = legend_size(LegendTexts{}, line);
+        const LegendSize size = legend_size(LegendTexts{}, line, legend_rows_in(lesson, w, h));
         // Its paper box is the first operation: the corner, a margin in.
         const DrawOp& paper = key.ops().front();
         ASSERT_EQ(paper.kind, OpKind::Box);
@@ -138,13 +138,17 @@ TEST(Legend, TheOverlaysInThePictureGetRowsWithTheirMarks) {
             if (op.kind == OpKind::Text) texts.push_back(key.text_of(op));
             if (op.has_color) colours.insert({op.color.r, op.color.g, op.color.b});
         }
-        // The lesson's nine rows, the overlays' in the key's order, then the settings.
-        ASSERT_EQ(texts.size(), 9 + c.rows.size() + 1);
-        for (std::size_t k = 0; k < c.rows.size(); ++k) EXPECT_EQ(texts[9 + k], *c.rows[k]);
+        // The row of the only mark of the lesson there, the medium, the
+        // overlays' in the key's order, then the settings.
+        ASSERT_EQ(texts.size(), 1 + c.rows.size() + 1);
+        EXPECT_EQ(texts[0], t.surface);
+        for (std::size_t k = 0; k < c.rows.size(); ++k) EXPECT_EQ(texts[1 + k], *c.rows[k]);
         EXPECT_EQ(texts.back(), line);
         for (const Rgb& rgb : c.colours) EXPECT_EQ(colours.count({rgb.r, rgb.g, rgb.b}), 1u);
         // A row taller for each.
-        EXPECT_NEAR(legend_size(t, line, layers_in(lesson.picture())).height - legend_size(t, line).height,
+        const LegendRows medium_only = LegendRows::none().with(LegendMark::Medium);
+        EXPECT_NEAR(legend_size(t, line, legend_rows_in(lesson.picture(), 1344, 1080)).height -
+                        legend_size(t, line, medium_only).height,
                     22.0 * static_cast<double>(c.rows.size()), 1e-9);
     }
 }

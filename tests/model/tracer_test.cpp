@@ -283,7 +283,9 @@ TEST_P(TraceRayVertical, SingleLineInTheFoundWidth) {
 INSTANTIATE_TEST_SUITE_P(
     UpAndDown, TraceRayVertical,
     ::testing::Values(VerticalCase{90, 25, 0.0f}, VerticalCase{-90, 25, -200.0f}, VerticalCase{90, 0, 0.0f},
-                      VerticalCase{-90, 0, -200.0f}, VerticalCase{-90, -10, -200.0f}));
+                      VerticalCase{-90, 0, -200.0f}, VerticalCase{-90, -5, -200.0f},
+                      // Not below the depth where the speed law gives no speed, -145.
+                      VerticalCase{-90, -10, static_cast<float>(14.5 / static_cast<double>(-0.1f))}));
 
 TEST(TraceRayVertical, OneUlpOffVerticalIsNotVertical) {
     ModelRig bench = ray_rig(25);
@@ -381,6 +383,44 @@ TEST(TraceRaySweep, EveryAngleAndGradientFinishesWithFiniteDrawing) {
                     ASSERT_TRUE(finite) << "setting " << setting << ", deepest " << deepest << ", " << degrees
                                         << " degrees";
                 }
+            }
+        }
+    }
+}
+
+// At a falling speed the law gives no speed below y = 14.5 / k: there the
+// lesson draws none of its points, front lines or rays, at any zoom, for
+// rays at every angle, after a rezoom too; above it the march and the rays
+// are still drawn.
+TEST(TraceRaySweep, NothingOfTheLessonIsDrawnWhereTheSpeedLawGivesNone) {
+    for (const std::int16_t setting : {-10, -7, -5}) {
+        // k as the model takes it: single precision, widened.
+        const double no_speed_below = 14.5 / static_cast<double>(static_cast<float>(setting) / 100.0f);
+        for (const std::int16_t zoom : {20, 40, 100}) {
+            SCOPED_TRACE(::testing::Message() << "setting " << setting << ", zoom " << zoom);
+            const Settings settings{setting, zoom};
+            ModelRig rig(settings);
+            rig.model.run_simulation(settings);
+            for (const double degrees : {-90.0, -80.0, -45.0, -10.0, 0.0, 20.0, 60.0, 89.0, 90.0, -135.0, 160.0})
+                rig.model.launch_ray(settings, degrees);
+            for (const std::int16_t rezoom : {zoom, static_cast<std::int16_t>(zoom / 2)}) {
+                rig.model.redraw_plot(Settings{setting, rezoom});
+                std::size_t points = 0, rays = 0;
+                for (const DrawOp& op : rig.ops()) {
+                    const bool marks = op.layer == Layer::Fronts || op.layer == Layer::Rays ||
+                                       op.layer == Layer::RayCompletion;
+                    // The dotted exit line shows a direction, not a path.
+                    if (!marks || op.kind == OpKind::Text || op.style == LineStyle::Dotted) continue;
+                    points += op.kind == OpKind::Point && op.layer == Layer::Fronts;
+                    rays += op.layer != Layer::Fronts;
+                    // Narrowed to single precision as the plot holds them.
+                    const float lowest = static_cast<float>(no_speed_below);
+                    EXPECT_GE(op.y1, lowest) << "(" << op.x1 << ", " << op.y1 << ") in " << layer_name(op.layer);
+                    if (op.kind == OpKind::Line)
+                        EXPECT_GE(op.y2, lowest) << "(" << op.x2 << ", " << op.y2 << ") in " << layer_name(op.layer);
+                }
+                EXPECT_GT(points, 100u);
+                EXPECT_GT(rays, 100u);
             }
         }
     }

@@ -50,15 +50,20 @@ QImage image_in(const QString& file) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-// The texts of the key that follow its nine rows of marks: the settings
+// The texts of the key that are not the words of a row: the settings
 // line, in the pieces it was cut into.
 std::string settings_line_in(const QJsonArray& ops) {
+    const LegendTexts t;
+    const std::set<std::string> rows{t.source,   t.front_points,  t.front_lines, t.ray_down,    t.ray_up,
+                                     t.straight_ray, t.launch_direction, t.exit_line, t.surface,  t.no_speed,
+                                     t.medium_layers, t.layered_ray, t.exact_front, t.previous};
     std::string line;
-    int rows = 0;
     for (const QJsonValue& v : ops) {
         const QJsonObject op = v.toObject();
-        if (op["layer"].toString() != "legend" || op["op"].toString() != "text" || ++rows <= 9) continue;
-        line += (line.empty() ? "" : " · ") + op["text"].toString().toStdString();
+        if (op["layer"].toString() != "legend" || op["op"].toString() != "text") continue;
+        const std::string text = op["text"].toString().toStdString();
+        if (rows.count(text)) continue;
+        line += (line.empty() ? "" : " · ") + text;
     }
     return line;
 }
@@ -276,11 +281,15 @@ TEST_F(HandoutWindowTest, TheKeyBesideThePlotShowsEveryMarkInItsColour) {
     const Picture& key = legend->picture();
     const std::vector<std::string> texts = texts_of(key);
     const LegendTexts t;
-    for (const std::string* s : {&t.source, &t.front_points, &t.front_lines, &t.ray_down, &t.ray_up, &t.straight_ray,
-                                 &t.launch_direction, &t.exit_line, &t.surface})
+    // The default lesson's marks, each once; none of a ray launched upward
+    // or of a uniform medium, which the plot does not show.
+    for (const std::string* s : {&t.source, &t.front_points, &t.front_lines, &t.ray_down, &t.launch_direction,
+                                 &t.exit_line, &t.surface})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), *s), 1) << *s;
+    for (const std::string* s : {&t.ray_up, &t.straight_ray, &t.no_speed})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), *s), 0) << *s;
     // No settings line beside the plot: the window's own labels say them.
-    EXPECT_EQ(texts.size(), 9u);
+    EXPECT_EQ(texts.size(), 7u);
 
     // Each colour of the lesson is painted in the widget: a pixel at least
     // half covered by it over the white paper (small dots are smoothed).

@@ -14,6 +14,8 @@ constexpr double kFontPoints = 10;  // the numbers and words of the scales
 constexpr double kPxPerPoint = 96.0 / 72.0;
 constexpr double kLineHeightPx = kFontPoints * kPxPerPoint * 1.25;
 
+}  // namespace
+
 // Numbers without a trailing ".0": steps are whole or have few decimals.
 std::string tick_text(double v, double step) {
     const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
@@ -21,8 +23,6 @@ std::string tick_text(double v, double step) {
     if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(decimals), '0');
     return format_number(v, pattern);
 }
-
-}  // namespace
 
 double round_tick_step(double span, int max_ticks) {
     span = std::fabs(span);

@@ -20,6 +20,9 @@ struct AxesTexts {
 // A round step (1, 2 or 5 times a power of ten) that cuts `span` into at
 // most `max_ticks` parts, and at least about half as many.
 double round_tick_step(double span, int max_ticks);
+// The number of a tick at `v` on a scale of round step `step`, with as many
+// decimals as the step needs and no more.
+std::string tick_text(double v, double step);
 
 // Draws the scales, in the layer Axes, on `plot` for the view `view` as it
 // maps onto its rectangle. `corner_free` pixels below the rectangle's top
