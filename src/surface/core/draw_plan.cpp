@@ -89,6 +89,36 @@ PlanRect PlanRect::united(const PlanRect& r) const {
     return {left, top, right - left, bottom - top};
 }
 
+bool TextRoom::fits(const PlanRect& box) const {
+    return std::none_of(shown_.begin(), shown_.end(),
+                        [&box](const PlanRect& r) { return !r.intersected(box).is_empty(); });
+}
+
+void TextRoom::cover(const PlanRect& fill) {
+    const PlanRect f = fill.normalized();
+    if (f.is_empty()) return;
+    std::vector<PlanRect> kept;
+    kept.reserve(shown_.size());
+    for (const PlanRect& r : shown_) {
+        const PlanRect over = r.intersected(f);
+        if (over.is_empty()) {
+            kept.push_back(r);
+            continue;
+        }
+        // What shows of r round the filled part: the bands above and below
+        // it, then left and right of it between them.
+        const PlanRect pieces[] = {
+            {r.x, r.y, r.w, over.top() - r.y},
+            {r.x, over.bottom(), r.w, r.bottom() - over.bottom()},
+            {r.x, over.top(), over.left() - r.x, over.h},
+            {over.right(), over.top(), r.right() - over.right(), over.h},
+        };
+        for (const PlanRect& piece : pieces)
+            if (!piece.is_empty()) kept.push_back(piece);
+    }
+    shown_ = std::move(kept);
+}
+
 namespace {
 
 // User units onto the target, as the view mapping lays them out.
@@ -141,8 +171,9 @@ class Planner {
 public:
     Planner(const Picture& picture, const PlanRect& target, const PlanOptions& options, const TextMeasure& measure,
             PrimitiveSink& sink)
-        : picture_(picture), ops_(picture.ops()), target_(target), options_(options), measure_(measure), sink_(sink),
-          map_(picture, target), bounds_(target.adjusted(-kPlanMargin, -kPlanMargin, kPlanMargin, kPlanMargin)) {}
+        : picture_(picture), ops_(picture.ops()), target_(target), options_(options), measure_(measure), sink_(&sink),
+          map_(picture, target), bounds_(target.adjusted(-kPlanMargin, -kPlanMargin, kPlanMargin, kPlanMargin)),
+          room_(options.room ? *options.room : own_room_) {}
 
     // Where the picture starts with an opaque box (the medium) the background
     // leaves out what the box will cover anyway, less a pixel's margin.
@@ -154,7 +185,7 @@ public:
             const PlanRect inner = box.adjusted(1, 1, -1, -1).intersected(target_);
             if (!inner.is_empty()) kept = inner;
         }
-        sink_.background(dev(target_), dev(kept));
+        sink_->background(dev(target_), dev(kept));
     }
 
     // A large box that the boxes right after it cover wherever the target
@@ -162,17 +193,28 @@ public:
     // change no pixel, and filling it would cost a whole plot's worth.
     void draw(std::size_t first) {
         const std::size_t end = std::min(options_.end, ops_.size());
-        for (std::size_t n = first; n < end; ++n) {
-            const DrawOp& op = ops_[n];
-            if (!options_.shown.contains(op.layer)) continue;
-            if (erases_corner_label(op))
-                erase_corner(n);
-            else if (op.kind != OpKind::Box || !covered_by_next_boxes(n))
-                draw(op);
+        // Which texts the operations before `first` left on the device, as
+        // drawing them would have: the same ones are left out either way.
+        if (!options_.room && first > 0) {
+            PrimitiveSink nothing;
+            PrimitiveSink* const sink = sink_;
+            sink_ = &nothing;
+            for (std::size_t n = 0; n < std::min(first, end); ++n) draw_op(n);
+            sink_ = sink;
         }
+        for (std::size_t n = first; n < end; ++n) draw_op(n);
     }
 
 private:
+    void draw_op(std::size_t n) {
+        const DrawOp& op = ops_[n];
+        if (!options_.shown.contains(op.layer)) return;
+        if (erases_corner_label(op))
+            erase_corner(n);
+        else if (op.kind != OpKind::Box || !covered_by_next_boxes(n))
+            draw(op);
+    }
+
     double ratio() const { return options_.ratio; }
     PlanRect dev(const PlanRect& r) const { return r.scaled(ratio()); }
     PlanPoint dev(PlanPoint p) const { return ratio() == 1 ? p : PlanPoint{p.x * ratio(), p.y * ratio()}; }
@@ -239,7 +281,8 @@ private:
         const PlanRect both = box.is_empty() ? label : label.is_empty() ? box : box.united(label);
         if (both.is_empty()) return;
         // The colour of the box as given: what it erases to.
-        sink_.fill(dev(both), PlanColor{ops_[n].color, false});
+        room_.cover(both);
+        sink_->fill(dev(both), PlanColor{ops_[n].color, false});
     }
 
     void draw(const DrawOp& op) {
@@ -252,27 +295,34 @@ private:
                 // is the pixel it falls in.
                 const double dot = op.width * options_.marks.point_of(op.layer);
                 if (dot <= 1)
-                    sink_.fill(dev(PlanRect{std::floor(c.x), std::floor(c.y), 1, 1}), color);
+                    sink_->fill(dev(PlanRect{std::floor(c.x), std::floor(c.y), 1, 1}), color);
                 else
-                    sink_.dot(dev(c), dot * ratio(), color);
+                    sink_->dot(dev(c), dot * ratio(), color);
                 break;
             }
             case OpKind::Line: {
                 PlanPoint a = map_(op.x1, op.y1), b = map_(op.x2, op.y2);
                 if (!finite(a) || !finite(b) || !clip_segment(a, b, bounds_)) break;
-                sink_.segment(dev(a), dev(b), op.width * options_.marks.line_of(op.layer) * ratio(), op.style, color);
+                sink_->segment(dev(a), dev(b), op.width * options_.marks.line_of(op.layer) * ratio(), op.style, color);
                 break;
             }
             case OpKind::Box: {
                 PlanRect box;
-                if (box_rect(op, box)) sink_.fill(dev(box), color);
+                if (box_rect(op, box)) {
+                    room_.cover(box);
+                    sink_->fill(dev(box), color);
+                }
                 break;
             }
             case OpKind::Text: {
                 const PlanPoint p = map_(op.x1, op.y1);
                 // A text may start outside and still reach into the area.
                 if (!finite(p) || !target_.adjusted(-4000, -1000, 0, 0).contains(p)) break;
-                sink_.text(dev(p), picture_.text_of(op), op.font_size, options_.marks.text_of(op.layer), color);
+                const double factor = options_.marks.text_of(op.layer);
+                const PlanRect box = measure_.text_box(picture_.text_of(op), op.font_size, factor, p);
+                if (!room_.fits(box)) break;
+                room_.take(box);
+                sink_->text(dev(p), picture_.text_of(op), op.font_size, options_.marks.text_of(op.layer), color);
                 break;
             }
         }
@@ -283,9 +333,11 @@ private:
     const PlanRect target_;
     const PlanOptions& options_;
     const TextMeasure& measure_;
-    PrimitiveSink& sink_;
+    PrimitiveSink* sink_;
     const Mapping map_;
     const PlanRect bounds_;
+    TextRoom own_room_;
+    TextRoom& room_;
 };
 
 }  // namespace

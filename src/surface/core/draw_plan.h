@@ -2,7 +2,8 @@
 // What a Picture becomes on a device, decided once for every back end: which
 // operations are drawn and which passed over, where segments are clipped,
 // the margin beyond the target, which texts are too far outside to reach it,
-// the box that erases the whole corner label before it, how much larger the
+// the box that erases the whole corner label before it, which texts are left
+// out because they would write over one already painted, how much larger the
 // marks of a layer are painted, and the device pixel ratio. A back end (the
 // painter of the window and the files, the page's canvas) draws the
 // primitives it is handed in their order and decides nothing.
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "surface/core/picture.h"
 
@@ -128,6 +130,26 @@ public:
     virtual PlanRect text_box(const std::string& text, float font_points, double factor, PlanPoint at) const = 0;
 };
 
+// The boxes of the texts painted so far, where they still show. A text
+// that would overlap one of them is left out: labels run together when the
+// fronts crowd (a falling speed, a view zoomed out, a phone's width), and a
+// label half written over another reads as neither. A box filled over a
+// text takes its part away, so the corner label of a new angle, or the key
+// laid over the plot, is never kept out by what it covers.
+class TextRoom {
+public:
+    // Whether `box` overlaps no text still showing.
+    bool fits(const PlanRect& box) const;
+    void take(const PlanRect& box) { shown_.push_back(box); }
+    // `fill` painted over: what lies under it no longer shows.
+    void cover(const PlanRect& fill);
+    void clear() { shown_.clear(); }
+    const std::vector<PlanRect>& shown() const { return shown_; }
+
+private:
+    std::vector<PlanRect> shown_;
+};
+
 struct PlanOptions {
     MarkScale marks;
     LayerSet shown = LayerSet::all();
@@ -140,6 +162,11 @@ struct PlanOptions {
     // The operations planned end before this one: a run of a picture drawn
     // in its place among others, without copying it out.
     std::size_t end = SIZE_MAX;
+    // The texts already on the device, for a caller that paints several
+    // pictures one over another and then adds to them; the plan adds what
+    // it paints. Without it the plan starts from the texts of the picture's
+    // operations before `first`.
+    TextRoom* room = nullptr;
 };
 
 // Hands `sink` the primitives of the operations of `picture` from `first`

@@ -232,7 +232,7 @@ private:
 };
 
 void paint(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
-           LayerSet shown, bool background, double ratio, std::size_t last = SIZE_MAX) {
+           LayerSet shown, bool background, double ratio, std::size_t last = SIZE_MAX, TextRoom* room = nullptr) {
     painter.save();
     painter.setClipRect(ratio == 1 ? target : to_qrectf(to_plan_rect(target).scaled(ratio)), Qt::IntersectClip);
     PlanOptions options;
@@ -241,6 +241,7 @@ void paint(QPainter& painter, const Picture& picture, std::size_t first, const Q
     options.background = background;
     options.ratio = ratio;
     options.end = last;
+    options.room = room;
     QPainterSink sink(painter, style, ratio);
     plan_picture(picture, first, to_plan_rect(target), options, StyleTextMeasure(style), sink);
     painter.restore();
@@ -249,14 +250,15 @@ void paint(QPainter& painter, const Picture& picture, std::size_t first, const Q
 }  // namespace
 
 void render_picture(QPainter& painter, const Picture& picture, const QRectF& target, const RenderStyle& style,
-                    LayerSet shown, double ratio) {
-    paint(painter, picture, 0, target, style, shown, true, ratio);
+                    LayerSet shown, double ratio, TextRoom* room) {
+    if (room) room->clear();
+    paint(painter, picture, 0, target, style, shown, true, ratio, SIZE_MAX, room);
 }
 
 void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
-                        const RenderStyle& style, LayerSet shown, std::size_t last, double ratio) {
+                        const RenderStyle& style, LayerSet shown, std::size_t last, double ratio, TextRoom* room) {
     if (first >= std::min(last, picture.size())) return;
-    paint(painter, picture, first, target, style, shown, false, ratio, last);
+    paint(painter, picture, first, target, style, shown, false, ratio, last, room);
 }
 
 namespace {
@@ -333,7 +335,7 @@ private:
 }  // namespace
 
 QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
-                           LayerSet shown, std::size_t last) {
+                           LayerSet shown, std::size_t last, const TextRoom* room) {
     const QRect area = target.toAlignedRect();
     if (area.isEmpty() || first >= std::min(last, picture.size())) return {};
     PlanOptions options;
@@ -341,6 +343,9 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
     options.shown = shown;
     options.background = false;
     options.end = last;
+    // The texts it leaves out change nothing: the same ones as when painted.
+    TextRoom painted = room ? *room : TextRoom();
+    if (room) options.room = &painted;
     TileSink tiles(area, style);
     plan_picture(picture, first, to_plan_rect(target), options, StyleTextMeasure(style), tiles);
     return tiles.region();

@@ -155,8 +155,9 @@ QRegion PlotWidget::bring_cache_up_to_date() {
             const std::size_t length = run.to - run.from;
             if (start + length > cached_ops_) {
                 const std::size_t from = run.from + (cached_ops_ > start ? cached_ops_ - start : 0);
-                touched |= picture_ops_region(*run.picture, from, target, style, shown_layers_, run.to);
-                render_picture_ops(painter, *run.picture, from, target, style, shown_layers_, run.to, plan_ratio);
+                touched |= picture_ops_region(*run.picture, from, target, style, shown_layers_, run.to, &text_room_);
+                render_picture_ops(painter, *run.picture, from, target, style, shown_layers_, run.to, plan_ratio,
+                                   &text_room_);
             }
             start += length;
         }
@@ -176,11 +177,11 @@ QRegion PlotWidget::bring_cache_up_to_date() {
         QPainter painter(&cache_);
         // A copy with the overlays only for as long as it is drawn.
         if (replay_limit_ || !axes_picture().empty())
-            render_picture(painter, shown_picture(), target, style, LayerSet::all(), plan_ratio);
+            render_picture(painter, shown_picture(), target, style, LayerSet::all(), plan_ratio, &text_room_);
         else if (overlaid_.has_overlays())
-            render_picture(painter, shown_source_copy(), target, style, shown_layers_, plan_ratio);
+            render_picture(painter, shown_source_copy(), target, style, shown_layers_, plan_ratio, &text_room_);
         else
-            render_picture(painter, surface_.picture(), target, style, shown_layers_, plan_ratio);
+            render_picture(painter, surface_.picture(), target, style, shown_layers_, plan_ratio, &text_room_);
     }
     cache_valid_ = true;
     cached_ = now;

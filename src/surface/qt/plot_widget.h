@@ -157,6 +157,7 @@ private:
     bool cache_valid_ = false;
     Shown cached_;
     std::size_t cached_ops_ = 0;  // operations of the picture already on the image
+    TextRoom text_room_;          // the texts on the image, for the operations added to it
     // The picture has changed and the image is not yet brought up to date.
     bool sync_pending_ = false;
     QAction* save_action_ = nullptr;

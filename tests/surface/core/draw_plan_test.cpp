@@ -167,3 +167,68 @@ TEST(DrawPlan, AMediumCoveredByTheLayersOverItIsNotFilled) {
 
 }  // namespace
 }  // namespace diathlasi
+
+namespace diathlasi {
+namespace {
+
+std::vector<std::string> texts_of(const std::vector<Recorded>& got) {
+    std::vector<std::string> out;
+    for (const Recorded& r : got)
+        if (r.kind == 't') out.push_back(r.text);
+    return out;
+}
+
+TEST(DrawPlan, ATextOverOneAlreadyPaintedIsLeftOutUnlessABoxCoveredIt) {
+    Picture p = pixels_picture();
+    p.add_text(op(OpKind::Text, 10, 10), "T = 0");  // 35 x 12
+    p.add_text(op(OpKind::Text, 30, 15), "T = 1");  // overlaps the first
+    p.add_text(op(OpKind::Text, 45, 10), "T = 2");  // touches the first's right edge only
+    p.add_text(op(OpKind::Text, 60, 40, 0, 0, Layer::Axes), "100");
+    // A key laid over part of the first label: its own text there is kept.
+    p.add(op(OpKind::Box, 20, 5, 90, 30, Layer::Legend));
+    p.add_text(op(OpKind::Text, 22, 12, 0, 0, Layer::Legend), "key");
+    p.add_text(op(OpKind::Text, 5, 8), "x");  // on the part of the first label the box left showing
+    p.add_text(op(OpKind::Text, 62, 45), "hidden");
+    EXPECT_EQ(texts_of(plan(p)), (std::vector<std::string>{"T = 0", "T = 2", "100", "key"}));
+    // Only what is painted keeps room: with the scales hidden "hidden" shows.
+    PlanOptions options;
+    options.shown = LayerSet::all().without(Layer::Axes);
+    EXPECT_EQ(texts_of(plan(p, options)), (std::vector<std::string>{"T = 0", "T = 2", "key", "hidden"}));
+}
+
+TEST(DrawPlan, TheCornerLabelOfANewAngleShowsWhereTheOldOneWasErased) {
+    Picture p = pixels_picture();
+    p.add_text(op(OpKind::Text, 0, 0, 0, 0, Layer::Labels), "angle 30");
+    p.add(op(OpKind::Box, 0, 0, 40, 10, Layer::Labels));  // erases the whole label, beyond its own corners
+    p.add_text(op(OpKind::Text, 0, 0, 0, 0, Layer::Labels), "angle -45");
+    EXPECT_EQ(texts_of(plan(p)), (std::vector<std::string>{"angle 30", "angle -45"}));
+}
+
+TEST(DrawPlan, TextsLeftOutAreTheSameWhetherDrawnWholeOrInRuns) {
+    Picture p = pixels_picture();
+    for (int t = 0; t < 8; ++t)
+        p.add_text(op(OpKind::Text, 12.0f * static_cast<float>(t), 50), "T = " + std::to_string(t));
+    const std::vector<std::string> whole = texts_of(plan(p));
+    EXPECT_EQ(whole, (std::vector<std::string>{"T = 0", "T = 3", "T = 6"}));
+    // In two runs that share a room.
+    PlanOptions first_run;
+    first_run.end = 4;
+    TextRoom room;
+    first_run.room = &room;
+    Recorder a, b;
+    plan_picture(p, 0, PlanRect{0, 0, 200, 100}, first_run, FixedMeasure(), a);
+    PlanOptions rest;
+    rest.room = &room;
+    rest.background = false;
+    plan_picture(p, 4, PlanRect{0, 0, 200, 100}, rest, FixedMeasure(), b);
+    std::vector<std::string> joined = texts_of(a.got);
+    for (const std::string& t : texts_of(b.got)) joined.push_back(t);
+    EXPECT_EQ(joined, whole);
+    // From the middle on with no room given: the operations before counted.
+    PlanOptions alone;
+    alone.background = false;
+    EXPECT_EQ(texts_of(plan(p, alone, 4)), (std::vector<std::string>{"T = 6"}));
+}
+
+}  // namespace
+}  // namespace diathlasi

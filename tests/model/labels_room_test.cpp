@@ -1,0 +1,113 @@
+// The labels of a whole lesson as painted: none writes over another, over a
+// table of lessons where the march's labels crowd (a falling speed, a view
+// zoomed out, a phone's width), with the scales, the exact fronts and the
+// key drawn too; and the lesson's picture still holds every label.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/legend.h"
+#include "model/lesson.h"
+#include "surface/core/axes.h"
+#include "surface/core/draw_plan.h"
+#include "surface/core/picture_json.h"
+
+namespace diathlasi {
+namespace {
+
+// Letters about as wide and as high as the desktop's at its sizes.
+class RoughMeasure : public TextMeasure {
+public:
+    PlanRect text_box(const std::string& text, float points, double factor, PlanPoint at) const override {
+        const double px = (points > 0 ? points : 9) * 96.0 / 72.0 * factor;
+        std::size_t letters = 0;
+        for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return {at.x, at.y, 0.6 * px * static_cast<double>(letters), 1.2 * px};
+    }
+};
+
+// The texts painted and the boxes filled, in their order.
+class Painted : public PrimitiveSink {
+public:
+    struct Mark {
+        bool text;
+        PlanRect rect;
+        std::string words;
+    };
+    std::vector<Mark> marks;
+    void fill(const PlanRect& r, PlanColor) override { marks.push_back({false, r, {}}); }
+    void text(PlanPoint at, const std::string& t, float points, double factor, PlanColor) override {
+        marks.push_back({true, RoughMeasure().text_box(t, points, factor, at), t});
+    }
+};
+
+bool inside(const PlanRect& a, const PlanRect& b) {
+    return a.left() >= b.left() && a.right() <= b.right() && a.top() >= b.top() && a.bottom() <= b.bottom();
+}
+
+struct Case {
+    std::int16_t gradient, zoom;
+    double width, height;
+    bool exact_fronts;
+};
+
+TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
+    const Case cases[] = {
+        {25, 20, 1000, 650, false},  {0, 20, 1000, 650, true}, {-5, 20, 1000, 650, true}, {-5, 100, 1000, 650, true},
+        {-10, 60, 1000, 650, false}, {0, 100, 390, 420, true}, {-5, 20, 390, 420, true},  {25, 100, 390, 420, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gradient " << c.gradient << ", zoom " << c.zoom << ", " << c.width
+                                        << " px");
+        Lesson lesson;
+        LessonOverlays overlays;
+        overlays.exact_fronts = c.exact_fronts;
+        lesson.set_overlays(overlays);
+        lesson.start(Settings{c.gradient, c.zoom});
+        for (const char* angle : {"-60", "-30", "0", "20", "45"}) ASSERT_EQ(lesson.new_angle(angle), "");
+        const Picture view = lesson.view_picture(true, c.width, c.height);
+        const Picture shown = compose_picture(view, overlay_for(view),
+                                              legend_for_picture(view, c.width, c.height, {}, lesson.settings_line()));
+
+        Painted sink;
+        plan_picture(shown, 0, PlanRect{0, 0, c.width, c.height}, {}, RoughMeasure(), sink);
+        const auto& m = sink.marks;
+        std::size_t texts = 0;
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            if (!m[i].text) continue;
+            ++texts;
+            for (std::size_t j = i + 1; j < m.size(); ++j) {
+                if (!m[j].text) continue;
+                const PlanRect both = m[i].rect.intersected(m[j].rect);
+                if (both.is_empty()) continue;
+                // Overlapping is only allowed where a box painted between
+                // them hid the first.
+                bool hidden = false;
+                for (std::size_t k = i + 1; k < j && !hidden; ++k) hidden = !m[k].text && inside(both, m[k].rect);
+                EXPECT_TRUE(hidden) << "\"" << m[i].words << "\" under \"" << m[j].words << "\"";
+            }
+        }
+        // The corner label of the last angle shows.
+        bool corner = false;
+        for (const auto& mark : m) corner |= mark.text && mark.words == lesson.texts().model.angle_label + "45";
+        EXPECT_TRUE(corner);
+
+        // The picture keeps every label as the lesson drew it: one a step
+        // of the march, whatever was left out.
+        std::size_t step_labels = 0, all_texts = 0;
+        for (const DrawOp& op : shown.ops()) {
+            if (op.kind != OpKind::Text) continue;
+            ++all_texts;
+            step_labels += op.layer == Layer::Labels && op.step != kNoStep;
+        }
+        EXPECT_EQ(step_labels, static_cast<std::size_t>(lesson.state().last_front + 1));
+        EXPECT_LE(texts, all_texts);
+        const std::string json = picture_to_json(lesson.picture());
+        EXPECT_NE(json.find(lesson.texts().model.step_label + std::to_string(lesson.state().last_front)),
+                  std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace diathlasi
