@@ -128,11 +128,21 @@ TEST_F(OverlayExport, TravelTimesCsvReadsBackAsTheExactCurve) {
     const auto table = parse_travel_times_csv(read(path("t.csv")));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->size(), 400u);
-    // The view at the usual zoom: x from -100 to 100.
+    // What the plot shows at the usual zoom on 1344 x 1080 pixels: the
+    // scale's 200 units across, widened to the plot's proportions.
     EXPECT_EQ(table->front().x, -100);
-    EXPECT_EQ(table->back().x, 100);
+    EXPECT_NEAR(table->back().x, -100 + 200 * 1344.0 / 1080.0, 1e-9);
     const double ys = -50.100000746548176;
     for (const TimePoint& p : *table) EXPECT_EQ(p.t, *physics::first_arrival(0.1f, -50, ys, p.x)) << p.x;
+
+    // A square picture beside it shows the scale alone.
+    ASSERT_EQ(
+        run({"--gradient", "10", "--travel-times", path("s.csv"), "--export", path("s.png"), "--size", "700x700"}), 0)
+        << messages;
+    const auto square = parse_travel_times_csv(read(path("s.csv")));
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->front().x, -100);
+    EXPECT_NEAR(square->back().x, 100, 1e-9);
 
     // With a picture at once, and as a picture of the small plot.
     ASSERT_EQ(run({"--travel-times", path("t.json"), "--angle", "45", "--export", path("p.png")}), 0) << messages;
