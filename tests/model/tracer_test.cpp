@@ -416,8 +416,9 @@ TEST(TraceRaySweep, NothingOfTheLessonIsDrawnWhereTheSpeedLawGivesNone) {
                     // Narrowed to single precision as the plot holds them.
                     const float lowest = static_cast<float>(no_speed_below);
                     EXPECT_GE(op.y1, lowest) << "(" << op.x1 << ", " << op.y1 << ") in " << layer_name(op.layer);
-                    if (op.kind == OpKind::Line)
+                    if (op.kind == OpKind::Line) {
                         EXPECT_GE(op.y2, lowest) << "(" << op.x2 << ", " << op.y2 << ") in " << layer_name(op.layer);
+                    }
                 }
                 EXPECT_GT(points, 100u);
                 EXPECT_GT(rays, 100u);
