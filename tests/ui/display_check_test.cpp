@@ -84,7 +84,14 @@ TEST(DisplayCheck, ProgramWithoutADisplaySaysSoAndEndsWithStatusTwo) {
 // A display that is set but does not answer, or a platform that cannot
 // start: Qt would abort with several lines of its own.
 TEST(DisplayCheck, APlatformThatCannotStartEndsWithOneLine) {
-    ASSERT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X99"))) << "an X server answers on :99 here";
+    // A display nobody serves here (a test machine may run a virtual X server
+    // on the usual numbers).
+    int free_display = 99;
+    while (free_display < 999 && (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free_display)) ||
+                                  QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(free_display))))
+        ++free_display;
+    ASSERT_LT(free_display, 999) << "every display number is taken here";
+    const QString unserved = QStringLiteral(":%1").arg(free_display);
     const auto english = load_translation(Language::English);
     ASSERT_NE(english, nullptr);
     const QString greek_line = QString::fromUtf8(kNoDisplayMessage) + "\n";
@@ -94,13 +101,13 @@ TEST(DisplayCheck, APlatformThatCannotStartEndsWithOneLine) {
         QStringList args;
         QString line;
     } cases[] = {
-        {{{"DISPLAY", ":99"}}, {}, greek_line},
+        {{{"DISPLAY", unserved}}, {}, greek_line},
         {{{"WAYLAND_DISPLAY", "nothing"}, {"QT_QPA_PLATFORM", "wayland"}}, {}, greek_line},
         {{{"QT_QPA_PLATFORM", "nonsense"}}, {}, greek_line},
         {{{"QT_QPA_PLATFORM", "xcb"}}, {}, greek_line},
         {{}, {"-platform", "nonsense"}, greek_line},
-        {{{"DISPLAY", ":99"}}, {"--platform", "nonsense", "--zoom", "5"}, greek_line},
-        {{{"DISPLAY", ":99"}, {"DIATHLASI_LANG", "en"}}, {}, english_line},
+        {{{"DISPLAY", unserved}}, {"--platform", "nonsense", "--zoom", "5"}, greek_line},
+        {{{"DISPLAY", unserved}, {"DIATHLASI_LANG", "en"}}, {}, english_line},
         {{{"QT_QPA_PLATFORM", "nonsense"}}, {"--lang", "en"}, english_line},
     };
     for (const auto& c : cases) {

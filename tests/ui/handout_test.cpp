@@ -54,9 +54,9 @@ QImage image_in(const QString& file) {
 // line, in the pieces it was cut into.
 std::string settings_line_in(const QJsonArray& ops) {
     const LegendTexts t;
-    const std::set<std::string> rows{t.source,   t.front_points,  t.front_lines, t.ray_down,    t.ray_up,
-                                     t.straight_ray, t.launch_direction, t.exit_line, t.surface,  t.no_speed,
-                                     t.medium_layers, t.layered_ray, t.exact_front, t.previous};
+    const std::set<std::string> rows{t.source,        t.front_points,     t.front_lines, t.ray_down, t.ray_up,
+                                     t.straight_ray,  t.launch_direction, t.exit_line,   t.surface,  t.no_speed,
+                                     t.medium_layers, t.layered_ray,      t.exact_front, t.previous};
     std::string line;
     for (const QJsonValue& v : ops) {
         const QJsonObject op = v.toObject();
@@ -283,8 +283,8 @@ TEST_F(HandoutWindowTest, TheKeyBesideThePlotShowsEveryMarkInItsColour) {
     const LegendTexts t;
     // The default lesson's marks, each once; none of a ray launched upward
     // or of a uniform medium, which the plot does not show.
-    for (const std::string* s : {&t.source, &t.front_points, &t.front_lines, &t.ray_down, &t.launch_direction,
-                                 &t.exit_line, &t.surface})
+    for (const std::string* s :
+         {&t.source, &t.front_points, &t.front_lines, &t.ray_down, &t.launch_direction, &t.exit_line, &t.surface})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), *s), 1) << *s;
     for (const std::string* s : {&t.ray_up, &t.straight_ray, &t.no_speed})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), *s), 0) << *s;

@@ -149,6 +149,9 @@ TEST_F(FrontReplayTest, AHiddenLayerStaysHiddenInEveryFrame) {
     dialogs.reply("-30");
     ui.new_angle_button->click();
     plot->set_layer_visible(Layer::Labels, false);
+    // A copied picture carries the key wherever it fits; without it the copy
+    // is the frame itself.
+    plot->set_layer_visible(Layer::Legend, false);
     FrontReplay& replay = *ui.replay;
     replay.start();
     replay.toggle_pause();
