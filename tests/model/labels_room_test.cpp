@@ -4,6 +4,8 @@
 // key drawn too; and the lesson's picture still holds every label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,10 @@ TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
         Painted sink;
         plan_picture(shown, 0, PlanRect{0, 0, c.width, c.height}, {}, RoughMeasure(), sink);
         const auto& m = sink.marks;
+        // The key's own lines are set by the key, closer than a rough box.
+        std::set<std::string> key_words;
+        for (const DrawOp& op : shown.ops())
+            if (op.kind == OpKind::Text && op.layer == Layer::Legend) key_words.insert(shown.text_of(op));
         std::size_t texts = 0;
         for (std::size_t i = 0; i < m.size(); ++i) {
             if (!m[i].text) continue;
@@ -80,7 +86,7 @@ TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
             for (std::size_t j = i + 1; j < m.size(); ++j) {
                 if (!m[j].text) continue;
                 const PlanRect both = m[i].rect.intersected(m[j].rect);
-                if (both.is_empty()) continue;
+                if (both.is_empty() || (key_words.count(m[i].words) && key_words.count(m[j].words))) continue;
                 // Overlapping is only allowed where a box painted between
                 // them hid the first.
                 bool hidden = false;
@@ -88,6 +94,10 @@ TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
                 EXPECT_TRUE(hidden) << "\"" << m[i].words << "\" under \"" << m[j].words << "\"";
             }
         }
+        // None of the key's lines is left out.
+        for (const std::string& words : key_words)
+            EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const auto& mark) { return mark.words == words; }))
+                << "the key's \"" << words << "\" left out";
         // The corner label of the last angle shows.
         bool corner = false;
         for (const auto& mark : m) corner |= mark.text && mark.words == lesson.texts().model.angle_label + "45";

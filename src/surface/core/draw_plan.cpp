@@ -320,7 +320,9 @@ private:
                 if (!finite(p) || !target_.adjusted(-4000, -1000, 0, 0).contains(p)) break;
                 const double factor = options_.marks.text_of(op.layer);
                 const PlanRect box = measure_.text_box(picture_.text_of(op), op.font_size, factor, p);
-                if (!room_.fits(box)) break;
+                // The key sets out its own lines, a little closer than the
+                // boxes measured here; labels drawn later keep clear of them.
+                if (op.layer != Layer::Legend && !room_.fits(box)) break;
                 room_.take(box);
                 sink_->text(dev(p), picture_.text_of(op), op.font_size, options_.marks.text_of(op.layer), color);
                 break;
