@@ -78,6 +78,15 @@ EMSCRIPTEN_KEEPALIVE int lesson_ray_count() { return static_cast<int>(lesson().m
 
 EMSCRIPTEN_KEEPALIVE void lesson_keep_previous() { lesson().keep_as_previous(); }
 
+// The gradient slider moved to `gradient` at `seconds` (the page's clock):
+// 1 when this began a new change and the picture so far became the faint
+// one, 0 within a drag or a quick series of steps. The page then runs the
+// lesson afresh at the new gradient.
+EMSCRIPTEN_KEEPALIVE int lesson_note_gradient_change(int gradient, double seconds) {
+    return lesson().note_gradient_change(static_cast<std::int16_t>(gradient), seconds) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void lesson_set_gradient_dragging(int dragging) { lesson().set_gradient_dragging(dragging != 0); }
+
 // The faint picture of the same lesson run at another gradient first: the
 // steps each ended by U+001F, "a" and a reply or "z" and a zoom.
 EMSCRIPTEN_KEEPALIVE void lesson_previous_run(int gradient, int zoom, const char* steps) {

@@ -6,6 +6,7 @@
 #include "model/angle_reply.h"
 #include "model/lesson_ray_facts.h"
 #include "surface/core/format.h"
+#include "surface/core/number_text.h"
 #include "surface/core/view_mapping.h"
 
 namespace diathlasi {
@@ -130,21 +131,33 @@ void Lesson::set_texts(const LessonTexts& texts) {
 
 void Lesson::start(Settings settings, bool fresh_picture) {
     settings_ = settings;
+    start_settings_ = settings;
+    steps_.clear();
     started_ = true;
     if (fresh_picture) surface_->clear();
     model_->run_simulation(settings_);
 }
 
-void Lesson::change_gradient(Settings settings) {
-    // The values a drag passes on its way are no change of their own: the
-    // picture from before the drag stays the one to compare with.
-    if (started_ && settings.gradient != settings_.gradient) {
-        if (!changed_in_drag_) keep_as_previous();
-        changed_in_drag_ = dragging_;
-    }
+void Lesson::change_gradient(Settings settings, std::optional<double> at_seconds) {
+    note_gradient_change(settings.gradient, at_seconds);
     // A fresh picture: the old one would only lie hidden under the medium,
     // and the band above the surface would keep the old corner label.
     start(settings);
+}
+
+bool Lesson::note_gradient_change(std::int16_t gradient, std::optional<double> at_seconds) {
+    if (!started_ || gradient == settings_.gradient) return false;
+    // The values a drag passes on its way, and steps by keys or the wheel in
+    // quick succession, are no change of their own: the picture from before
+    // the first of them stays the one to compare with. A clock that went
+    // back (a new page, a changed system time) starts a new series.
+    const bool in_series = at_seconds && last_change_at_ && *at_seconds >= *last_change_at_ &&
+                           *at_seconds - *last_change_at_ < kGradientSeriesSeconds;
+    last_change_at_ = at_seconds;
+    const bool begins = !changed_in_drag_ && !in_series;
+    if (begins) keep_as_previous();
+    changed_in_drag_ = dragging_;
+    return begins;
 }
 
 void Lesson::set_gradient_dragging(bool dragging) {
@@ -155,6 +168,37 @@ void Lesson::set_gradient_dragging(bool dragging) {
 void Lesson::rezoom(std::int16_t zoom) {
     settings_.zoom = zoom;
     model_->redraw_plot(settings_);
+    note_zoom(zoom);
+}
+
+void Lesson::note_ray(std::size_t rays_before) {
+    const std::vector<double>& rays = state().rays_degrees;
+    if (rays.size() <= rays_before) return;
+    LessonStep step;
+    step.reply = shortest_text(rays.back());
+    steps_.push_back(std::move(step));
+}
+
+void Lesson::note_zoom(std::int16_t zoom) {
+    if (!steps_.empty() && !steps_.back().reply) {
+        steps_.back().zoom = zoom;
+    } else {
+        LessonStep step;
+        step.zoom = zoom;
+        steps_.push_back(step);
+    }
+}
+
+void Lesson::replay(Settings start_at, const std::vector<LessonStep>& steps) {
+    start(start_at);
+    for (const LessonStep& step : steps) {
+        if (step.reply) {
+            if (const std::optional<double> degrees = parse_angle_degrees(*step.reply); degrees && !at_ray_limit())
+                launch(*degrees);
+        } else if (step.zoom >= kZoomSettingMin && step.zoom <= kZoomSettingMax) {
+            rezoom(step.zoom);
+        }
+    }
 }
 
 std::size_t Lesson::new_rays() const {
@@ -178,18 +222,24 @@ std::string Lesson::new_angle(const std::string& reply) {
     // Through the prompt, as the window's button goes: the model reads the
     // reply itself.
     if (own_dialogs_) own_dialogs_->reply(reply);
+    const std::size_t before = state().rays_degrees.size();
     model_->ask_launch_angle(settings_);
+    note_ray(before);
     return std::string();
 }
 
 void Lesson::ask_new_angle() {
     if (refuse_beyond_limit()) return;
+    const std::size_t before = state().rays_degrees.size();
     model_->ask_launch_angle(settings_);
+    note_ray(before);
 }
 
 bool Lesson::launch(double degrees) {
     if (refuse_beyond_limit()) return false;
+    const std::size_t before = state().rays_degrees.size();
     model_->launch_ray(settings_, degrees);
+    note_ray(before);
     return true;
 }
 

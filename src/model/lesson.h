@@ -52,6 +52,7 @@ struct LessonTexts {
 struct LessonStep {
     std::optional<std::string> reply;
     std::int16_t zoom = 0;
+    friend bool operator==(const LessonStep&, const LessonStep&) = default;
 };
 
 // "συντελεστής ταχύτητας 0.25 · κλίμακα Χ 1.00 · γωνίες: -30°, 45°": the
@@ -75,6 +76,16 @@ public:
     const LessonTexts& texts() const { return texts_; }
 
     const Settings& settings() const { return settings_; }
+    // Where the lesson started, and what was done in it since: each ray as
+    // its angle in the shortest text that reads back to it, each zoom
+    // change (one step for zoom changes in a row). Started again from the
+    // one through the other, a lesson draws the same picture again.
+    const Settings& start_settings() const { return start_settings_; }
+    const std::vector<LessonStep>& steps() const { return steps_; }
+    // Runs `start` and then `steps`, as the user gave them; replies that
+    // are not angles, rays beyond the limit and zooms out of range are
+    // passed over.
+    void replay(Settings start, const std::vector<LessonStep>& steps);
     const WaveModel& model() const { return *model_; }
     const SimulationState& state() const { return model_->state(); }
     // The lesson's own picture, as the model drew it.
@@ -87,10 +98,23 @@ public:
     // unless `fresh_picture` is false (the window's first run draws over
     // whatever its plot had).
     void start(Settings settings, bool fresh_picture = true);
+    // Gradient changes by keys or the wheel that follow one another this
+    // closely (in seconds) are one change, as a drag is: stepping through
+    // 0.25, 0.24, 0.23 leaves the picture of 0.25 faint under 0.23, not the
+    // one of 0.24, which could not be told from it.
+    static constexpr double kGradientSeriesSeconds = 1.0;
+
     // The gradient bar moved: the picture so far becomes the faint one to
-    // compare with (but within a drag that has already changed it, see
-    // set_gradient_dragging), and the lesson starts afresh.
-    void change_gradient(Settings settings);
+    // compare with (but within a drag or a series of changes that has
+    // already changed it, see note_gradient_change), and the lesson starts
+    // afresh.
+    void change_gradient(Settings settings, std::optional<double> at_seconds = std::nullopt);
+    // A change of the gradient to `gradient` at `at_seconds` on a clock that
+    // only runs forward (none: a change of its own, whenever it comes):
+    // keeps the picture so far as the faint one when this change begins a
+    // new one, and says whether it did. change_gradient calls it; a face
+    // that runs the lesson afresh by other means calls it first.
+    bool note_gradient_change(std::int16_t gradient, std::optional<double> at_seconds = std::nullopt);
     // While `dragging`, the values the gradient bar passes are one change.
     void set_gradient_dragging(bool dragging);
     // The stored fronts redrawn at another zoom; the rays stay.
@@ -156,6 +180,9 @@ public:
 private:
     void attach();
     bool refuse_beyond_limit();
+    // Notes a ray the model has just traced, or a zoom change, in steps_.
+    void note_ray(std::size_t rays_before);
+    void note_zoom(std::int16_t zoom);
 
     std::unique_ptr<WaveModel> own_model_;
     std::unique_ptr<PlotSurface> own_surface_;
@@ -165,12 +192,15 @@ private:
     Dialogs* dialogs_;
     LessonTexts texts_;
     Settings settings_;
+    Settings start_settings_;
+    std::vector<LessonStep> steps_;
     bool started_ = false;
 
     Picture previous_;
     std::optional<std::int16_t> previous_gradient_;
     bool dragging_ = false;
-    bool changed_in_drag_ = false;  // the picture before the drag is already previous_
+    bool changed_in_drag_ = false;          // the picture before the drag is already previous_
+    std::optional<double> last_change_at_;  // when the gradient last changed, for a series
     std::uint64_t previous_serial_ = 0;
 
     LessonOverlays overlays_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "model/angle_reply.h"
 #include "surface/core/scripted_dialogs.h"
 
 namespace diathlasi {
@@ -118,6 +119,89 @@ TEST(LessonTest, ADragOfTheGradientBarIsOneChange) {
     // The same gradient again is no change.
     lesson.change_gradient(Settings{-5, 30});
     EXPECT_TRUE(same_ops(*lesson.previous(), seen));
+}
+
+TEST(LessonTest, StepsByKeysInQuickSuccessionAreOneChange) {
+    // (seconds since the last change, gradient) in turn; the gradient the
+    // faint picture must then show.
+    struct Case {
+        double at;
+        std::int16_t gradient;
+        std::int16_t previous;
+    };
+    const Case cases[] = {
+        {10.0, 24, 25},  // the first step of a series keeps the picture before it
+        {10.3, 23, 25},  // steps a moment apart leave it there
+        {11.2, 22, 25},  // each within a second of the one before
+        {12.5, 21, 22},  // a pause: a new change, from where the series ended
+        {12.6, 21, 22},  // the same value is no change
+        {12.0, 20, 21},  // a clock that went back starts a new series
+        {12.9, 19, 21},
+    };
+    Lesson lesson;
+    lesson.start(Settings{25, 20});
+    for (const Case& c : cases) {
+        lesson.change_gradient(Settings{c.gradient, 20}, c.at);
+        ASSERT_TRUE(lesson.previous_gradient().has_value()) << c.at;
+        EXPECT_EQ(*lesson.previous_gradient(), c.previous) << c.at;
+    }
+    // A change without a time is one of its own, and so is the next.
+    lesson.change_gradient(Settings{18, 20});
+    EXPECT_EQ(lesson.previous_gradient(), 19);
+    lesson.change_gradient(Settings{17, 20}, 13.0);
+    EXPECT_EQ(lesson.previous_gradient(), 18);
+
+    // A drag stays one change however slowly it goes, and a series begun in
+    // it goes on from it.
+    lesson.set_gradient_dragging(true);
+    for (const double at : {20.0, 25.0, 30.0})
+        lesson.change_gradient(Settings{static_cast<std::int16_t>(at / 5), 20}, at);
+    EXPECT_EQ(lesson.previous_gradient(), 17);
+    lesson.set_gradient_dragging(false);
+    lesson.change_gradient(Settings{5, 20}, 30.5);
+    EXPECT_EQ(lesson.previous_gradient(), 17);
+    lesson.change_gradient(Settings{4, 20}, 40.0);
+    EXPECT_EQ(lesson.previous_gradient(), 5);
+}
+
+TEST(LessonTest, ALessonRunFromItsStepsDrawsTheSamePicture) {
+    ScriptedDialogs dialogs(ScriptedDialogs::WhenNoReply::Cancel);
+    WaveModel model;
+    PlotSurface surface;
+    Lesson lesson(model, surface, dialogs);
+    lesson.start(Settings{-4, 20});
+    dialogs.reply(" 2,5E1 ");
+    lesson.ask_new_angle();
+    dialogs.reply("no angle");
+    dialogs.reply("");  // the second try given up
+    lesson.ask_new_angle();
+    lesson.rezoom(31);
+    lesson.rezoom(12);
+    EXPECT_TRUE(lesson.launch(-61.123456789012345));
+    lesson.launch(170);
+    lesson.rezoom(50);
+    const std::vector<LessonStep>& steps = lesson.steps();
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].reply, "25");
+    EXPECT_FALSE(steps[1].reply);
+    EXPECT_EQ(steps[1].zoom, 12);  // zooms in a row are one step
+    ASSERT_TRUE(steps[2].reply);
+    EXPECT_EQ(parse_angle_degrees(*steps[2].reply), -61.123456789012345);  // the same double
+    EXPECT_EQ(steps[3].reply, "170");
+    EXPECT_EQ(steps[4].zoom, 50);
+    EXPECT_EQ(lesson.start_settings(), (Settings{-4, 20}));
+    EXPECT_EQ(lesson.settings(), (Settings{-4, 50}));
+
+    Lesson again;
+    again.replay(lesson.start_settings(), lesson.steps());
+    EXPECT_TRUE(same_ops(again.picture(), lesson.picture()));
+    EXPECT_EQ(again.state().rays_degrees, lesson.state().rays_degrees);
+    EXPECT_EQ(again.settings(), lesson.settings());
+
+    // A new start begins a new history.
+    lesson.change_gradient(Settings{3, 50});
+    EXPECT_TRUE(lesson.steps().empty());
+    EXPECT_EQ(lesson.start_settings(), (Settings{3, 50}));
 }
 
 TEST(LessonTest, AViewPutsTheOverlaysAndScalesAroundTheLessonsMarks) {

@@ -27,22 +27,23 @@ export function newAngle(app, text) {
 // Sliders act while dragged; a burst of input events draws once a frame.
 function wireSliders(app) {
   const { core, state, session, dom } = app;
-  let gradientWanted = null, zoomWanted = null, frameAsked = false, gradientDrag = null;
+  let gradientWanted = null, gradientAt = 0, zoomWanted = null, frameAsked = false, dragEnded = false;
   function settle() {
     frameAsked = false;
     if (gradientWanted !== null) {
       // What was drawn stays faint under the new picture until the next
-      // change; a drag is one change, from the picture it started on.
-      if (gradientWanted !== state.start.gradient && !(gradientDrag && gradientDrag.kept)) {
-        core.keepPrevious();
-        if (gradientDrag) gradientDrag.kept = true;
-      }
+      // change; a drag, or steps in quick succession, are one change. The
+      // lesson keeps that rule, as in the window.
+      if (gradientWanted !== state.start.gradient) core.noteGradientChange(gradientWanted, gradientAt);
       state.start = { gradient: gradientWanted, zoom: state.zoom };
       state.events = [];
       session.run();
       gradientWanted = null;
     }
-    if (gradientDrag && gradientDrag.ended) gradientDrag = null;
+    if (dragEnded) {
+      dragEnded = false;
+      core.setGradientDragging(0);
+    }
     if (zoomWanted !== null) {
       if (zoomWanted !== state.zoom) {
         session.apply({ zoom: zoomWanted });
@@ -59,18 +60,27 @@ function wireSliders(app) {
       requestAnimationFrame(settle);
     }
   }
-  dom.gradient.addEventListener('pointerdown', () => { gradientDrag = { kept: false }; });
+  let dragging = false;
+  dom.gradient.addEventListener('pointerdown', () => {
+    dragging = true;
+    dragEnded = false;
+    core.setGradientDragging(1);
+  });
   // The drag ends with the picture its last move asked for.
   for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
     dom.gradient.addEventListener(end, () => {
-      if (!gradientDrag) return;
-      gradientDrag.ended = true;
-      if (!frameAsked) gradientDrag = null;
+      if (!dragging) return;
+      dragging = false;
+      if (frameAsked) dragEnded = true;
+      else core.setGradientDragging(0);
     });
   }
-  dom.gradient.addEventListener('input', () => {
+  dom.gradient.addEventListener('input', (event) => {
     stopReplay(app);
     gradientWanted = Number(dom.gradient.value);
+    // When the change was made, not when the frame draws it: the page's
+    // clock in seconds.
+    gradientAt = event.timeStamp / 1000;
     askFrame();
   });
   dom.zoom.addEventListener('input', () => {

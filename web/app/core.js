@@ -29,6 +29,8 @@ export function makeCore(M) {
     gradientValue: c('lesson_gradient_value', 'number', []),
     format: c('format_value', 'string', ['number', 'string']),
     keepPrevious: c('lesson_keep_previous', null, []),
+    noteGradientChange: c('lesson_note_gradient_change', 'number', ['number', 'number']),
+    setGradientDragging: c('lesson_set_gradient_dragging', null, ['number']),
     previousRun: c('lesson_previous_run', null, ['number', 'number', 'string']),
     previousGradient: c('lesson_previous_gradient', 'number', []),
     viewHeight: c('lesson_view_height', 'number', ['number', 'number']),
