@@ -8,6 +8,8 @@
 #include <string>
 
 #include "bench_report.h"
+#include "model/survey.h"
+#include "model/survey_picture.h"
 #include "model/wave_model.h"
 #include "surface/core/interaction.h"
 #include "surface/core/plot_surface.h"
@@ -29,6 +31,39 @@ struct Rig {
     SilentDialogs dialogs;
     WaveModel model;
 };
+
+// The fit of the gradient to 100 noisy picks: the goal is under a millisecond.
+void survey_fit(benchmark::State& state) {
+    SimulationState st;
+    st.gradient = 0.25f;
+    st.source_x = -50;
+    st.source_y = -50.1;
+    SurveySettings settings;
+    settings.count = 100;
+    settings.noise = 0.02;
+    const Survey survey = run_survey(st, settings, -150, 50);
+    for (auto _ : state) {
+        const SurveyFit fit = fit_gradient(st.source_x, st.source_y, survey.geophones, survey.picks);
+        benchmark::DoNotOptimize(fit.k);
+    }
+}
+
+// What a change of the gradient asks of a survey that is shown: the
+// traces, the automatic picks, the fit, and the record section drawn.
+void survey_run(benchmark::State& state, int geophones) {
+    SimulationState st;
+    st.gradient = 0.25f;
+    st.source_x = -50;
+    st.source_y = -50.1;
+    SurveySettings settings;
+    settings.count = geophones;
+    settings.noise = 0.05;
+    for (auto _ : state) {
+        const Survey survey = run_survey(st, settings, -150, 50);
+        const Picture record = record_section_picture(survey, 600, 500, SurveyTexts{});
+        benchmark::DoNotOptimize(record.size());
+    }
+}
 
 void march(benchmark::State& state, std::int16_t gradient_setting) {
     Rig rig(gradient_setting);
@@ -91,6 +126,9 @@ void register_all() {
     reg("join_fronts", join);
     reg("start_simulation/defaults", [](benchmark::State& s) { simulation(s, 25); });
     reg("start_simulation/gradient_0", [](benchmark::State& s) { simulation(s, 0); });
+    reg("survey_fit/100_picks", survey_fit);
+    reg("survey/12_geophones", [](benchmark::State& s) { survey_run(s, 12); });
+    reg("survey/100_geophones", [](benchmark::State& s) { survey_run(s, 100); });
 }
 
 }  // namespace
@@ -98,7 +136,8 @@ void register_all() {
 
 int main(int argc, char** argv) {
     diathlasi::register_all();
-    diathlasi::bench::run_and_summarise(argc, argv, "wave model into a Picture, no window",
-                                        {{"start_simulation/defaults", 0.5}, {"start_simulation/gradient_0", 1.0}});
+    diathlasi::bench::run_and_summarise(
+        argc, argv, "wave model into a Picture, no window",
+        {{"start_simulation/defaults", 0.5}, {"start_simulation/gradient_0", 1.0}, {"survey_fit/100_picks", 1.0}});
     return 0;
 }

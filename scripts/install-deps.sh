@@ -20,6 +20,7 @@ libgl-dev
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+libeigen3-dev
 fontconfig
 fonts-dejavu-core
 desktop-file-utils

@@ -7,6 +7,7 @@
 
 #include "model/lesson_overlays.h"
 #include "model/overlays.h"
+#include "model/survey_picture.h"
 #include "model/wave_model.h"
 
 namespace diathlasi {
@@ -72,6 +73,7 @@ const std::string& legend_row_text(const LegendTexts& t, Layer overlay) {
         case Layer::LayeredRays: return t.layered_ray;
         case Layer::ExactFronts: return t.exact_front;
         case Layer::Previous: return t.previous;
+        case Layer::Geophones: return t.geophones;
         // No row of their own: the lesson's marks have the key's first
         // rows, and the rest explain themselves.
         case Layer::Medium:
@@ -82,7 +84,10 @@ const std::string& legend_row_text(const LegendTexts& t, Layer overlay) {
         case Layer::Legend:
         case Layer::TravelTimes:
         case Layer::RayCompletion:
-        case Layer::NoSpeed: break;
+        case Layer::NoSpeed:
+        case Layer::Seismograms:
+        case Layer::Picks:
+        case Layer::SurveyFit: break;
     }
     static const std::string none;
     return none;
@@ -217,10 +222,14 @@ LegendRows legend_rows_in(const Picture& picture, double width, double height) {
             case Layer::ExactFronts: exact_fronts = true; [[fallthrough]];
             case Layer::MediumLayers:
             case Layer::LayeredRays:
+            case Layer::Geophones:
             case Layer::Previous: rows.overlays = rows.overlays.with(op.layer); break;
             case Layer::Axes:
             case Layer::Legend:
-            case Layer::TravelTimes: break;
+            case Layer::TravelTimes:
+            case Layer::Seismograms:
+            case Layer::Picks:
+            case Layer::SurveyFit: break;
         }
     }
     rows.fronts_differ = march_lines && exact_fronts;
@@ -402,6 +411,9 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
                 plot.draw_line(X(s0), Y(m + 4), X(s1), Y(m - 4), faint_color(Rgb{0, 0, 0}));
                 plot.draw_line(X(s0), Y(m - 4), X(s1), Y(m + 4), faint_color(kPlusHalfColor));
                 break;
+            case Layer::Geophones:
+                draw_geophone_mark(plot, X((s0 + s1) / 2), Y(m + 5), X(1) - X(0), Y(1) - Y(0));
+                break;
             // Layers with no row of their own (not key_row in kLayers).
             case Layer::Medium:
             case Layer::Fronts:
@@ -411,7 +423,10 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
             case Layer::Legend:
             case Layer::TravelTimes:
             case Layer::RayCompletion:
-            case Layer::NoSpeed: break;
+            case Layer::NoSpeed:
+            case Layer::Seismograms:
+            case Layer::Picks:
+            case Layer::SurveyFit: break;
         }
     }
 

@@ -30,6 +30,7 @@ struct LegendTexts {
     std::string layered_ray = "ακτίνα μέσα από τα στρώματα (νόμος του Snell)";
     std::string exact_front = "ακριβές μέτωπο κύματος";
     std::string previous = "πριν από την αλλαγή του συντελεστή";
+    std::string geophones = "γεώφωνο (σεισμόμετρο) στην επιφάνεια";
     // Under the rows while the picture has both sets of fronts.
     std::string fronts_differ =
         "Τα μέτωπα του μαθήματος: κάθε σημείο τους προχωρά ευθεία από την πηγή, με την ταχύτητα που έχει "

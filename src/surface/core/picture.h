@@ -42,6 +42,10 @@ enum class Layer : std::uint8_t {
     TravelTimes,    // the travel-time curve, a picture of its own
     RayCompletion,  // the rest of each ray's path, where the tracer stops short of it
     NoSpeed,        // the region where the speed law gives no speed, shaded
+    Geophones,      // the survey's geophones on the surface line
+    Seismograms,    // the survey's record section, a picture of its own
+    Picks,          // the first arrivals read off the record, on it and on the travel-time curve
+    SurveyFit,      // the curve fitted to the picks and its estimate, on the travel-time curve
 };
 
 // Where a layer's operations lie in a view, from the bottom up.
@@ -85,6 +89,10 @@ inline constexpr LayerInfo kLayers[] = {
     {Layer::RayCompletion, "ray_completion", LayerPlace::Marks, false, false, true},
     // Over the thin layers and the scales: they mean nothing where there is no speed.
     {Layer::NoSpeed, "no_speed", LayerPlace::Marks, true, false, false},
+    {Layer::Geophones, "geophones", LayerPlace::Over, true, true, false},
+    {Layer::Seismograms, "seismograms", LayerPlace::Apart, true, false, false},
+    {Layer::Picks, "picks", LayerPlace::Apart, true, false, false},
+    {Layer::SurveyFit, "survey_fit", LayerPlace::Apart, true, false, false},
 };
 inline constexpr int kLayerCount = static_cast<int>(std::size(kLayers));
 
