@@ -16,8 +16,10 @@ file(GLOB DIATHLASI_TRANSLATED_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/surface/qt/*.cpp ${PROJECT_SOURCE_DIR}/src/surface/qt/*.h)
 list(APPEND DIATHLASI_TRANSLATED_SOURCES ${PROJECT_SOURCE_DIR}/web/texts.js)
 
-qt_add_translations(diathlasi_qt
-  TS_FILES ${PROJECT_SOURCE_DIR}/translations/diathlasi_en.ts
+# Every language of translations/ (the page takes the same ones).
+file(GLOB DIATHLASI_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/diathlasi_*.ts)
+qt_add_translations(diathlasi_windows
+  TS_FILES ${DIATHLASI_TS_FILES}
   SOURCES ${DIATHLASI_TRANSLATED_SOURCES}
   RESOURCE_PREFIX /i18n
   # No line numbers: the .ts changes only when a text does.
@@ -34,7 +36,7 @@ add_custom_command(OUTPUT ${DIATHLASI_QT_GREEK_QM}
   COMMAND Qt6::lrelease -silent ${DIATHLASI_QT_GREEK_TS} -qm ${DIATHLASI_QT_GREEK_QM}
   DEPENDS Qt6::lrelease ${DIATHLASI_QT_GREEK_TS}
   VERBATIM)
-qt_add_resources(diathlasi_qt diathlasi_qt_greek
+qt_add_resources(diathlasi_windows diathlasi_qt_greek
   PREFIX /i18n
   BASE ${CMAKE_CURRENT_BINARY_DIR}
   FILES ${DIATHLASI_QT_GREEK_QM})

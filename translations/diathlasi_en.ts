@@ -33,14 +33,14 @@
         <translation>N</translation>
     </message>
     <message>
-        <source>αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30
+        <source>αρχική θέση της μπάρας του συντελεστή ταχύτητας, %1 έως %2
 (ο συντελεστής είναι N/100· συνήθως 25)</source>
-        <translation>starting position of the speed coefficient bar, -10 to 30
+        <translation>starting position of the speed coefficient bar, %1 to %2
 (the coefficient is N/100; usually 25)</translation>
     </message>
     <message>
-        <source>αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)</source>
-        <translation>starting position of the scale bar, 1 to 100 (usually 20)</translation>
+        <source>αρχική θέση της μπάρας κλίμακας, %1 έως %2 (συνήθως 20)</source>
+        <translation>starting position of the scale bar, %1 to %2 (usually 20)</translation>
     </message>
     <message>
         <source>ΜΟΙΡΕΣ</source>
@@ -188,9 +188,9 @@ Without options it opens the introduction window.
         <translation>THICKNESS</translation>
     </message>
     <message>
-        <source>με --export: το μέσο ως λεπτά στρώματα αυτού του πάχους (0.01 έως 50)
+        <source>με --export: το μέσο ως λεπτά στρώματα αυτού του πάχους (%1 έως %2)
 και κάθε ακτίνα μέσα από αυτά με τον νόμο του Snell</source>
-        <translation>with --export: the medium as thin layers of this thickness (0.01 to 50)
+        <translation>with --export: the medium as thin layers of this thickness (%1 to %2)
 and every ray through them by Snell&apos;s law</translation>
     </message>
     <message>
@@ -199,9 +199,9 @@ and every ray through them by Snell&apos;s law</translation>
     </message>
     <message>
         <source>με --export: από κάτω, αχνά, τα μέτωπα και οι ακτίνες με τον συντελεστή
-N (-10 έως 30), όπως μετά από αλλαγή του συντελεστή</source>
+N (%1 έως %2), όπως μετά από αλλαγή του συντελεστή</source>
         <translation>with --export: underneath, faint, the fronts and rays with the coefficient
-N (-10 to 30), as after a change of the coefficient</translation>
+N (%1 to %2), as after a change of the coefficient</translation>
     </message>
     <message>
         <source>χωρίς παράθυρα: γράφει τη δρομοχρονική καμπύλη στο ΑΡΧΕΙΟ, ως πίνακα
@@ -579,9 +579,9 @@ N (-10 to 30), as after a change of the coefficient</translation>
         <translation>—</translation>
     </message>
     <message>
-        <source>English</source>
-        <extracomment>The link to the page in the other language, written in that language.</extracomment>
-        <translation>Ελληνικά</translation>
+        <source>Ελληνικά</source>
+        <extracomment>The language&apos;s own name, on the link that shows the page in it.</extracomment>
+        <translation>English</translation>
     </message>
     <message>
         <source>Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι ακέραιος από %3 έως %4.</source>

@@ -38,6 +38,11 @@ std::string text;
 double mapping[4];
 std::vector<int> frames;
 
+LessonTexts& pending_texts() {
+    static LessonTexts t;
+    return t;
+}
+
 Picture& slot(int n) { return pictures[n >= 0 && n < kSlots ? n : 0]; }
 
 // The page's switches: the bits 1 scales, 2 exact fronts, 4 the faint
@@ -58,8 +63,22 @@ std::optional<double> layers_of(double thickness) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void lesson_set_language(int english) {
-    lesson().set_texts(english ? LessonTexts::english() : LessonTexts::greek());
+// The lesson's words, handed over one by one from the page's catalogue
+// (false for a name no text has), then put to use together.
+EMSCRIPTEN_KEEPALIVE int lesson_set_text(const char* name, const char* words) {
+    return set_lesson_text(pending_texts(), name, words) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void lesson_use_texts() { lesson().set_texts(pending_texts()); }
+
+// The text the lesson uses under `name`, empty for a name no text has.
+EMSCRIPTEN_KEEPALIVE const char* lesson_text(const char* name) {
+    LessonTexts texts = lesson().texts();
+    text.clear();
+    for_each_lesson_text(texts, [&](std::string_view n, std::string& field) {
+        if (n == name) text = field;
+    });
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void lesson_start(int gradient, int zoom) {

@@ -54,8 +54,8 @@ const PAGE_TEXTS = {
   above: QT_TRANSLATE_NOOP('diathlasi::MainWindow', 'x = %1  πάνω από την επιφάνεια'),
   inside: QT_TRANSLATE_NOOP('diathlasi::MainWindow', 'x = %1  βάθος = %2  ταχύτητα = %3'),
   noSpeed: QT_TRANSLATE_NOOP('diathlasi::MainWindow', 'x = %1  βάθος = %2  εδώ το μοντέλο δεν ισχύει (ταχύτητα ≤ 0)'),
-  //: The link to the page in the other language, written in that language.
-  otherLanguage: QT_TRANSLATE_NOOP('diathlasi::Page', 'English'),
+  //: The language's own name, on the link that shows the page in it.
+  languageName: QT_TRANSLATE_NOOP('diathlasi::Page', 'Ελληνικά'),
   badSetting: QT_TRANSLATE_NOOP('diathlasi::Page', 'Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι ακέραιος από %3 έως %4.'),
   badNumber: QT_TRANSLATE_NOOP('diathlasi::Page', 'Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι αριθμός από %3 έως %4.'),
   //: The name offered for the saved picture.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/angle_reply.h"
 #include "model/lesson_ray_facts.h"
@@ -13,49 +14,61 @@ namespace diathlasi {
 
 LessonTexts LessonTexts::greek() { return LessonTexts{}; }
 
-LessonTexts LessonTexts::english() {
-    // The same words as the desktop's English translation.
-    LessonTexts t;
-    t.model.angle_label = "angle = ";
-    t.model.step_label = " T = ";
-    t.model.strange_value = "strange value = ";
-    t.model.strange_ray = "i = ";
-    t.model.strange_step = "t = ";
-    t.model.angle_prompt = "Give an angle";
-    t.model.no_speed = "here the speed would be zero or less: the model does not hold";
-    t.model.rejected_reply_before = "\xE2\x80\x9C";  // “
-    t.model.rejected_reply_after =
-        "\xE2\x80\x9D is not an angle. Give the angle in degrees, as a number, for example -30 or 45.5.";
-    t.model.ray_limit =
-        "The lesson already has %1 new rays, as many as it takes. Change the speed coefficient to start it "
-        "afresh.";
-    t.legend.source = "wave source";
-    t.legend.front_points = "points of the fronts";
-    t.legend.front_lines = "wavefront at step T";
-    t.legend.ray_down = "ray launched downward or vertically";
-    t.legend.ray_up = "ray launched upward";
-    t.legend.straight_ray = "straight ray (coefficient 0)";
-    t.legend.launch_direction = "starting direction of the ray";
-    t.legend.exit_line = "direction of arrival at the surface";
-    t.legend.surface = "the medium below the surface";
-    t.legend.medium_layers = "thin layers of constant speed";
-    t.legend.layered_ray = "ray through the layers (Snell's law)";
-    t.legend.exact_front = "exact wavefront";
-    t.legend.previous = "before the change of the coefficient";
-    t.legend.no_speed = "no speed: the model does not hold here";
-    t.legend.fronts_differ =
-        "The lesson's fronts: each of their points moves straight out from the source, at the speed "
-        "where it is. The exact fronts follow the curved rays; so the two differ, a little at first and "
-        "more later.";
-    t.axes.depth = "depth";
-    t.axes.surface = "surface";
-    t.travel_times.title = "travel-time curve";
-    t.settings_line.gradient = "speed gradient %1";
-    t.settings_line.zoom = "zoom \xC3\x97 %1";
-    t.settings_line.one_angle = "angle: %1";
-    t.settings_line.angles = "angles: %1";
-    t.settings_line.more_angles = " … and %1 more";
-    return t;
+void for_each_lesson_text(LessonTexts& t, const std::function<void(std::string_view, std::string&)>& visit) {
+    // A text added to one of the structs and not here changes the struct's
+    // size and stops the build.
+    static_assert(sizeof(ModelTexts) == 10 * sizeof(std::string));
+    static_assert(sizeof(LegendTexts) == 15 * sizeof(std::string));
+    static_assert(sizeof(AxesTexts) == 3 * sizeof(std::string));
+    static_assert(sizeof(TravelTimeTexts) == 3 * sizeof(std::string));
+    static_assert(sizeof(SettingsLineTexts) == 5 * sizeof(std::string));
+    static_assert(sizeof(LessonTexts) == 36 * sizeof(std::string));
+    visit("ModelTexts.angle_label", t.model.angle_label);
+    visit("ModelTexts.step_label", t.model.step_label);
+    visit("ModelTexts.strange_value", t.model.strange_value);
+    visit("ModelTexts.strange_ray", t.model.strange_ray);
+    visit("ModelTexts.strange_step", t.model.strange_step);
+    visit("ModelTexts.no_speed", t.model.no_speed);
+    visit("ModelTexts.angle_prompt", t.model.angle_prompt);
+    visit("ModelTexts.rejected_reply_before", t.model.rejected_reply_before);
+    visit("ModelTexts.rejected_reply_after", t.model.rejected_reply_after);
+    visit("ModelTexts.ray_limit", t.model.ray_limit);
+    visit("LegendTexts.source", t.legend.source);
+    visit("LegendTexts.front_points", t.legend.front_points);
+    visit("LegendTexts.front_lines", t.legend.front_lines);
+    visit("LegendTexts.ray_down", t.legend.ray_down);
+    visit("LegendTexts.ray_up", t.legend.ray_up);
+    visit("LegendTexts.straight_ray", t.legend.straight_ray);
+    visit("LegendTexts.launch_direction", t.legend.launch_direction);
+    visit("LegendTexts.exit_line", t.legend.exit_line);
+    visit("LegendTexts.surface", t.legend.surface);
+    visit("LegendTexts.no_speed", t.legend.no_speed);
+    visit("LegendTexts.medium_layers", t.legend.medium_layers);
+    visit("LegendTexts.layered_ray", t.legend.layered_ray);
+    visit("LegendTexts.exact_front", t.legend.exact_front);
+    visit("LegendTexts.previous", t.legend.previous);
+    visit("LegendTexts.fronts_differ", t.legend.fronts_differ);
+    visit("AxesTexts.distance", t.axes.distance);
+    visit("AxesTexts.depth", t.axes.depth);
+    visit("AxesTexts.surface", t.axes.surface);
+    visit("TravelTimeTexts.title", t.travel_times.title);
+    visit("TravelTimeTexts.x_axis", t.travel_times.x_axis);
+    visit("TravelTimeTexts.t_axis", t.travel_times.t_axis);
+    visit("SettingsLineTexts.gradient", t.settings_line.gradient);
+    visit("SettingsLineTexts.zoom", t.settings_line.zoom);
+    visit("SettingsLineTexts.one_angle", t.settings_line.one_angle);
+    visit("SettingsLineTexts.angles", t.settings_line.angles);
+    visit("SettingsLineTexts.more_angles", t.settings_line.more_angles);
+}
+
+bool set_lesson_text(LessonTexts& texts, std::string_view name, std::string text) {
+    bool found = false;
+    for_each_lesson_text(texts, [&](std::string_view n, std::string& field) {
+        if (n != name) return;
+        field = std::move(text);
+        found = true;
+    });
+    return found;
 }
 
 namespace {

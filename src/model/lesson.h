@@ -8,9 +8,11 @@
 // keeps a lesson's rules of its own. Plain C++.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/legend.h"
@@ -44,8 +46,15 @@ struct LessonTexts {
     TravelTimeTexts travel_times;
     SettingsLineTexts settings_line;
     static LessonTexts greek();
-    static LessonTexts english();
 };
+
+// Each of a lesson's texts with its name, the struct it belongs to and its
+// field ("ModelTexts.angle_label", "LegendTexts.source", ...), in a fixed
+// order: how a face that holds its words as a table (the page, from the
+// catalogue) hands them over, and how a test reads them all.
+void for_each_lesson_text(LessonTexts& texts, const std::function<void(std::string_view, std::string&)>& visit);
+// Sets the text called `name`; false for a name no text has.
+bool set_lesson_text(LessonTexts& texts, std::string_view name, std::string text);
 
 // A step of a lesson after its start: a reply to the new-angle prompt, or
 // the zoom bar moved.

@@ -34,6 +34,8 @@ struct LessonOverlays {
 // `view_pixels` the same in pixels: the slider keeps its meaning at every
 // zoom.
 inline constexpr int kThicknessSteps = 100;
+// Where the slider stands when the layers are first shown.
+inline constexpr int kThicknessStartPosition = 20;
 inline constexpr double kCoarsestLayers = 4;
 double thickness_at(int position, double view_units, double view_pixels);
 int position_of_thickness(double thickness, double view_units, double view_pixels);

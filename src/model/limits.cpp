@@ -1,5 +1,6 @@
 #include "model/limits.h"
 
+#include "model/lesson_overlays.h"
 #include "surface/core/format.h"
 
 namespace diathlasi {
@@ -14,7 +15,8 @@ std::string limits_json() {
     };
     return "{\"gradient\":[" + n(kGradientSettingMin) + "," + n(kGradientSettingMax) + "],\"zoom\":[" +
            n(kZoomSettingMin) + "," + n(kZoomSettingMax) + "],\"new_rays\":" + std::to_string(kMaxNewRays) +
-           ",\"thickness\":[" + n(kThinnestLayer) + "," + n(kThickestLayer) + "]}";
+           ",\"thickness\":[" + n(kThinnestLayer) + "," + n(kThickestLayer) + "],\"thickness_slider\":[" +
+           std::to_string(kThicknessSteps) + "," + std::to_string(kThicknessStartPosition) + "]}";
 }
 
 }  // namespace diathlasi

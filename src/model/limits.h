@@ -24,8 +24,10 @@ inline constexpr std::size_t kMaxNewRays = 1000;
 inline constexpr double kThinnestLayer = 0.01;
 inline constexpr double kThickestLayer = 50;
 
-// The limits above as one JSON object, for the page's controls:
-// {"gradient":[-10,30],"zoom":[1,100],"new_rays":1000,"thickness":[0.01,50]}.
+// The limits above as one JSON object, for the page's controls, with the
+// thin layers' slider (its last position and where it starts):
+// {"gradient":[-10,30],"zoom":[1,100],"new_rays":1000,"thickness":[0.01,50],
+//  "thickness_slider":[100,20]}.
 std::string limits_json();
 
 }  // namespace diathlasi

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "model/physics.h"
+#include "model/portable_math.h"
 #include "surface/core/format.h"
 
 namespace diathlasi {
@@ -35,13 +36,13 @@ void draw_exact_fronts(PlotSurface& plot, double k, double xs, double ys, int la
         int segments = kSegmentsWithoutView;
         if (px_per_unit > 0) {
             const double r_px = c.r * px_per_unit;
-            const double a = r_px > 0.25 ? 2 * std::acos(1 - 0.25 / r_px) : 2 * std::numbers::pi;
+            const double a = r_px > 0.25 ? 2 * portable::acos(1 - 0.25 / r_px) : 2 * std::numbers::pi;
             segments = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi / a)), 16, kMostSegments);
         }
         double px = c.x + c.r, py = c.y;
         for (int s = 1; s <= segments; ++s) {
             const double phi = 2 * std::numbers::pi * s / segments;
-            const double x = c.x + c.r * std::cos(phi), y = c.y + c.r * std::sin(phi);
+            const double x = c.x + c.r * portable::cos(phi), y = c.y + c.r * portable::sin(phi);
             double ax = px, ay = py, bx = x, by = y;
             px = x, py = y;
             if (ay > 0 && by > 0) continue;
@@ -104,7 +105,7 @@ void draw_layered_rays(PlotSurface& plot, double k, double xs, double ys, const 
             }
             const bool last = i + 1 == ray.x.size() ||
                               (next_break < ray.breaks.size() && ray.breaks[next_break] == i + 1);
-            if (!last && std::hypot(ray.x[i] - ray.x[from], ray.y[i] - ray.y[from]) < min_step) continue;
+            if (!last && portable::hypot(ray.x[i] - ray.x[from], ray.y[i] - ray.y[from]) < min_step) continue;
             plot.draw_line(ray.x[from], ray.y[from], ray.x[i], ray.y[i], kLayeredRayColor);
             from = i;
         }

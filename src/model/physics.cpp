@@ -1,6 +1,7 @@
 #include "model/physics.h"
 
 #include "model/constants.h"
+#include "model/portable_math.h"
 
 #include <cmath>
 #include <numbers>
@@ -65,7 +66,7 @@ long turning_layer(double k, double h, double p, long from) {
 }
 
 // arcosh(1 + z), accurate for small z where 1 + z would lose z's digits.
-double arcosh1p(double z) { return std::log1p(z + std::sqrt(z * (z + 2))); }
+double arcosh1p(double z) { return portable::log1p(z + std::sqrt(z * (z + 2))); }
 
 }  // namespace
 
@@ -79,8 +80,8 @@ Circle exact_front(double k, double xs, double ys, double t) {
     if (k == 0) return {xs, ys, vs * t};
     // 14.5/k - (vs/k) cosh(kt) written so that small k loses no digits:
     // the centre sinks (or rises) from the source by vs (cosh(kt) - 1) / k.
-    const double half = std::sinh(k * t / 2);
-    return {xs, ys - vs * 2 * half * half / k, vs * std::sinh(k * t) / k};
+    const double half = portable::sinh(k * t / 2);
+    return {xs, ys - vs * 2 * half * half / k, vs * portable::sinh(k * t) / k};
 }
 
 double wrap_degrees(double degrees) {
@@ -95,7 +96,7 @@ RayFacts ray_facts(double k, double xs, double ys, double angle_degrees) {
     f.angle = angle_degrees;
     const double wrapped = wrap_degrees(angle_degrees);
     const double vs = speed(k, ys);
-    f.p = std::cos(radians(wrapped)) / vs;
+    f.p = portable::cos(radians(wrapped)) / vs;
 
     if (std::fabs(wrapped) > 90) {
         // A ray that starts leftward is the mirror image of its partner.
@@ -112,7 +113,7 @@ RayFacts ray_facts(double k, double xs, double ys, double angle_degrees) {
     const auto exit_at = [&](double x) {
         f.exit_x = x;
         f.exit_distance = std::fabs(x - xs);
-        f.travel_time = travel_time(k, std::hypot(x - xs, ys), vs, kSurfaceSpeed);
+        f.travel_time = travel_time(k, portable::hypot(x - xs, ys), vs, kSurfaceSpeed);
     };
     if (!(vs > 0)) return f;  // no ray where the law gives no speed
 
@@ -128,7 +129,7 @@ RayFacts ray_facts(double k, double xs, double ys, double angle_degrees) {
     if (k == 0) {
         if (wrapped > 0) {
             f.deepest_y = ys;
-            exit_at(xs - ys / std::tan(a));
+            exit_at(xs - ys / portable::tan(a));
         } else if (wrapped == 0) {
             f.deepest_y = ys;
         }
@@ -139,8 +140,8 @@ RayFacts ray_facts(double k, double xs, double ys, double angle_degrees) {
     // normal to the launch direction; radius (yc - ys) / cos a.
     const double yc = kSurfaceSpeed / k;
     const double c = yc - ys;  // vs / k
-    const double xc = xs - c * std::tan(a);
-    const double r = std::fabs(c / std::cos(a));
+    const double xc = xs - c * portable::tan(a);
+    const double r = std::fabs(c / portable::cos(a));
     const double reach = r * r - yc * yc;  // (x - xc)² where the circle meets the surface
 
     if (k > 0) {
@@ -169,7 +170,7 @@ std::optional<double> first_arrival(double k, double xs, double ys, double x) {
         const double xc = (x + xs) / 2 + (yc * yc - (ys - yc) * (ys - yc)) / (2 * (x - xs));
         if ((xc - xs) * (xc - x) < 0) return std::nullopt;
     }
-    return travel_time(k, std::hypot(x - xs, ys), vs, kSurfaceSpeed);
+    return travel_time(k, portable::hypot(x - xs, ys), vs, kSurfaceSpeed);
 }
 
 bool reached_by_ray(double k, double xs, double ys, double x, double y) {
@@ -180,7 +181,7 @@ bool reached_by_ray(double k, double xs, double ys, double x, double y) {
     // The one circle through both centred where the law reaches zero; the
     // ray is its upper arc between them, which must stay in the medium.
     const double xc = (x + xs) / 2 + ((y - yc) * (y - yc) - (ys - yc) * (ys - yc)) / (2 * (x - xs));
-    const double top = yc + std::hypot(xs - xc, ys - yc);
+    const double top = yc + portable::hypot(xs - xc, ys - yc);
     return !((xc - xs) * (xc - x) < 0 && top > 0);
 }
 
@@ -207,7 +208,7 @@ std::optional<double> layered_exit_x(double k, double xs, double ys, double angl
     const auto speed_of = [&](long j) { return speed(k, -(static_cast<double>(j) + 0.5) * h); };
     const double v = speed_of(source_layer);
     if (!(v > 0)) return std::nullopt;
-    const double cos_a = std::cos(a), sin_a = std::sin(a);
+    const double cos_a = portable::cos(a), sin_a = portable::sin(a);
     const double p = cos_a / v;
     const double top = -static_cast<double>(source_layer) * h, bottom = top - h;
     double run = 0;  // how far across, from the source
@@ -257,7 +258,7 @@ void trace_layered_ray(LayeredRay& ray, double k, double xs, double ys, double a
     ray.x.push_back(x);
     ray.y.push_back(y);
     if (!(v > 0) || !(thickness > 0)) return;
-    double cos_a = std::cos(a), sin_a = std::sin(a);
+    double cos_a = portable::cos(a), sin_a = portable::sin(a);
     ray.p = side * cos_a / v;
     const double p = cos_a / v;
     // Room for every corner at once: a fine trace has thousands, and growing

@@ -5,6 +5,7 @@
 
 #include "model/constants.h"
 #include "model/physics.h"
+#include "model/portable_math.h"
 
 namespace diathlasi::physics {
 
@@ -19,7 +20,7 @@ constexpr double kLongestTurn = 0.1;
 double distance_to(const Box& b, double x, double y) {
     const double dx = std::max({b.left - x, 0.0, x - b.right});
     const double dy = std::max({b.bottom - y, 0.0, y - b.top});
-    return std::hypot(dx, dy);
+    return portable::hypot(dx, dy);
 }
 
 // The spans of `drawn` merged and cut to [from, to]; what is left between them.
@@ -54,7 +55,7 @@ bool clip(const Box& b, double px, double py, double dx, double dy, double& t0, 
 
 void straight_pieces(const RayPath& path, const std::vector<std::pair<double, double>>& drawn, double drawn_down_to,
                      const Box& box, std::vector<Polyline>& out) {
-    const double t_end = path.ends ? std::hypot(path.x_end - path.xs, path.y_end - path.ys) : INFINITY;
+    const double t_end = path.ends ? portable::hypot(path.x_end - path.xs, path.y_end - path.ys) : INFINITY;
     // The drawn spans as distances along the line from the source.
     std::vector<std::pair<double, double>> along;
     if (path.dx == 0) {
@@ -78,7 +79,7 @@ void straight_pieces(const RayPath& path, const std::vector<std::pair<double, do
 double phi_at_x(const RayPath& path, double x) {
     const double u = x - path.xc;
     const double h = std::sqrt(std::max((path.r - u) * (path.r + u), 0.0));
-    return std::atan2(path.yc > path.ys ? -h : h, u);
+    return portable::atan2(path.yc > path.ys ? -h : h, u);
 }
 
 void walk_arc(const RayPath& path, double from, double to, const Box& box, double tolerance,
@@ -127,8 +128,8 @@ RayPath ray_path(double k, bool uniform, double xs, double ys, double angle) {
     const bool up = angle == kPi / 2, down = angle == (-kPi) / 2;
     if (uniform || k == 0 || up || down) {
         p.straight = true;
-        p.dx = up || down ? 0 : std::cos(angle);
-        p.dy = up ? 1 : down ? -1 : std::sin(angle);
+        p.dx = up || down ? 0 : portable::cos(angle);
+        p.dy = up ? 1 : down ? -1 : portable::sin(angle);
         if (p.dy > 0) {
             p.ends = true;
             p.x_end = xs - ys * (p.dx / p.dy);
@@ -143,9 +144,9 @@ RayPath ray_path(double k, bool uniform, double xs, double ys, double angle) {
     // Centred where the law reaches zero, on the normal to the launch direction.
     p.yc = kSurfaceSpeed / k;
     const double c = p.yc - ys;
-    p.xc = xs - c * std::tan(angle);
-    p.r = std::fabs(c / std::cos(angle));
-    p.phi_start = std::atan2(ys - p.yc, xs - p.xc);
+    p.xc = xs - c * portable::tan(angle);
+    p.r = std::fabs(c / portable::cos(angle));
+    p.phi_start = portable::atan2(ys - p.yc, xs - p.xc);
     p.ends = true;
     const double reach = p.r * p.r - p.yc * p.yc;
     if (k > 0 || (angle > 0 && reach > 0)) {
@@ -153,7 +154,7 @@ RayPath ray_path(double k, bool uniform, double xs, double ys, double angle) {
         // with depth, before the highest when it falls.
         p.x_end = k > 0 ? p.xc + std::sqrt(reach) : p.xc - std::sqrt(reach);
         p.y_end = 0;
-        p.phi_end = std::atan2(-p.yc, p.x_end - p.xc);
+        p.phi_end = portable::atan2(-p.yc, p.x_end - p.xc);
     } else {
         p.x_end = p.xc + p.r;
         p.y_end = p.yc;
@@ -163,9 +164,9 @@ RayPath ray_path(double k, bool uniform, double xs, double ys, double angle) {
 }
 
 std::pair<double, double> arc_point(const RayPath& path, double phi) {
-    const double half = std::sin((phi - path.phi_start) / 2);
+    const double half = portable::sin((phi - path.phi_start) / 2);
     const double mid = (phi + path.phi_start) / 2;
-    return {path.xs - 2 * path.r * half * std::sin(mid), path.ys + 2 * path.r * half * std::cos(mid)};
+    return {path.xs - 2 * path.r * half * portable::sin(mid), path.ys + 2 * path.r * half * portable::cos(mid)};
 }
 
 std::vector<Polyline> path_pieces(const RayPath& path, const std::vector<std::pair<double, double>>& drawn,

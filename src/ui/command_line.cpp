@@ -40,11 +40,11 @@ struct OptionSpec {
 constexpr std::array kOptions = {
     OptionSpec{"gradient", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
-                                 "αρχική θέση της μπάρας του συντελεστή ταχύτητας, -10 έως 30\n"
+                                 "αρχική θέση της μπάρας του συντελεστή ταχύτητας, %1 έως %2\n"
                                  "(ο συντελεστής είναι N/100· συνήθως 25)"),
                true},
     OptionSpec{"zoom", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
-               QT_TRANSLATE_NOOP("diathlasi::CommandLine", "αρχική θέση της μπάρας κλίμακας, 1 έως 100 (συνήθως 20)"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine", "αρχική θέση της μπάρας κλίμακας, %1 έως %2 (συνήθως 20)"),
                true},
     OptionSpec{"angle", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΜΟΙΡΕΣ"),
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
@@ -72,7 +72,7 @@ constexpr std::array kOptions = {
                true},
     OptionSpec{"layers", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΠΑΧΟΣ"),
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
-                                 "με --export: το μέσο ως λεπτά στρώματα αυτού του πάχους (0.01 έως 50)\n"
+                                 "με --export: το μέσο ως λεπτά στρώματα αυτού του πάχους (%1 έως %2)\n"
                                  "και κάθε ακτίνα μέσα από αυτά με τον νόμο του Snell"),
                true},
     OptionSpec{"exact-fronts", nullptr,
@@ -82,7 +82,7 @@ constexpr std::array kOptions = {
     OptionSpec{"previous-gradient", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "με --export: από κάτω, αχνά, τα μέτωπα και οι ακτίνες με τον συντελεστή\n"
-                                 "N (-10 έως 30), όπως μετά από αλλαγή του συντελεστή"),
+                                 "N (%1 έως %2), όπως μετά από αλλαγή του συντελεστή"),
                true},
     OptionSpec{"travel-times", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΑΡΧΕΙΟ"),
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
@@ -97,6 +97,18 @@ constexpr std::array kOptions = {
     OptionSpec{"help", nullptr, QT_TRANSLATE_NOOP("diathlasi::CommandLine", "αυτή η βοήθεια"), false},
     OptionSpec{"version", nullptr, QT_TRANSLATE_NOOP("diathlasi::CommandLine", "η έκδοση του προγράμματος"), false},
 };
+
+// What fills a description's %1, %2: the lesson's limits and the program's
+// formats, from where they are defined.
+QStringList figures_in_description(std::string_view option) {
+    const auto range = [](double low, double high) { return QStringList{QString::number(low), QString::number(high)}; };
+    if (option == "gradient" || option == "previous-gradient") return range(kGradientSettingMin, kGradientSettingMax);
+    if (option == "zoom") return range(kZoomSettingMin, kZoomSettingMax);
+    if (option == "layers") return range(kThinnestLayer, kThickestLayer);
+    if (option == "angle") return {QString::number(kMaxAngles)};
+    if (option == "export" || option == "travel-times") return {q(allowed_export_extensions())};
+    return {};
+}
 
 // Qt's own options, read by the application object from the same line; those
 // in the first list take a value. Qt writes them with one dash.
@@ -475,10 +487,7 @@ std::string command_line_help() {
     }
     for (std::size_t k = 0; k < kOptions.size(); ++k) {
         QString text = words(kOptions[k].description);
-        if (text.contains(QLatin1String("%1"))) {
-            text = text.arg(kOptions[k].name == std::string_view("angle") ? QString::number(kMaxAngles)
-                                                                          : q(allowed_export_extensions()));
-        }
+        for (const QString& figure : figures_in_description(kOptions[k].name)) text = text.arg(figure);
         const QStringList lines = text.split(QLatin1Char('\n'));
         help += heads[static_cast<qsizetype>(k)].leftJustified(width) + lines.front() + QLatin1Char('\n');
         for (qsizetype i = 1; i < lines.size(); ++i)

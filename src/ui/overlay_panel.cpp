@@ -40,7 +40,7 @@ OverlayPanel::OverlayPanel(Lesson& lesson, PlotWidget& plot, QWidget* parent)
     thickness_slider_ = new QSlider(Qt::Horizontal, this);
     thickness_slider_->setObjectName(QStringLiteral("layer_thickness"));
     thickness_slider_->setRange(0, kThicknessSteps);
-    thickness_slider_->setValue(20);
+    thickness_slider_->setValue(kThicknessStartPosition);
     thickness_slider_->setPageStep(10);
     thickness_slider_->setEnabled(false);
     thickness_slider_->setToolTip(

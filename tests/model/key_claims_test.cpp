@@ -259,7 +259,13 @@ TEST(KeyClaims, MarksOutsideTheViewHaveNoRow) {
 // With both sets of fronts in the picture the key says what each is and why
 // they differ, in its own lines under the rows, in either language.
 TEST(KeyClaims, TheNoteOnTheTwoFrontsIsThereOnlyWithBoth) {
-    for (const LessonTexts& texts : {LessonTexts::greek(), LessonTexts::english()}) {
+    // The Greek, and the English words of the catalogue.
+    LessonTexts english;
+    english.legend.exact_front = "exact wavefront";
+    english.legend.fronts_differ =
+        "The lesson's fronts: each of their points moves straight out from the source, at the speed where it is. "
+        "The exact fronts follow the curved rays; so the two differ, a little at first and more later.";
+    for (const LessonTexts& texts : {LessonTexts::greek(), english}) {
         const LegendTexts& t = texts.legend;
         ASSERT_FALSE(t.fronts_differ.empty());
         LegendRows without;

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/angle_reply.h"
 #include "surface/core/scripted_dialogs.h"
@@ -259,8 +263,33 @@ TEST(LessonTest, AViewPutsTheOverlaysAndScalesAroundTheLessonsMarks) {
     EXPECT_TRUE(changed);
 }
 
+// Every text by its name, each name once: what the page hands over from the
+// catalogue lands in the one field it names, and a name no text has is refused.
+TEST(LessonTest, EachTextHasANameOfItsOwn) {
+    LessonTexts texts;
+    std::vector<std::string> names;
+    for_each_lesson_text(texts, [&](std::string_view name, std::string&) { names.emplace_back(name); });
+    EXPECT_EQ(names.size(), sizeof(LessonTexts) / sizeof(std::string));
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    for (const std::string& name : names) ASSERT_TRUE(set_lesson_text(texts, name, "<" + name + ">"));
+    EXPECT_EQ(texts.model.angle_label, "<ModelTexts.angle_label>");
+    EXPECT_EQ(texts.legend.fronts_differ, "<LegendTexts.fronts_differ>");
+    EXPECT_EQ(texts.settings_line.more_angles, "<SettingsLineTexts.more_angles>");
+    // Each field got its own name, none another's.
+    std::set<std::string> seen;
+    for_each_lesson_text(texts, [&](std::string_view name, std::string& field) {
+        EXPECT_EQ(field, "<" + std::string(name) + ">");
+        seen.insert(field);
+    });
+    EXPECT_EQ(seen.size(), names.size());
+    EXPECT_FALSE(set_lesson_text(texts, "ModelTexts.no_such_text", "x"));
+    EXPECT_FALSE(set_lesson_text(texts, "", "x"));
+}
+
 TEST(LessonTest, TheLimitsReachThePageAsOneObject) {
-    EXPECT_EQ(limits_json(), "{\"gradient\":[-10,30],\"zoom\":[1,100],\"new_rays\":1000,\"thickness\":[0.01,50]}");
+    EXPECT_EQ(limits_json(),
+              "{\"gradient\":[-10,30],\"zoom\":[1,100],\"new_rays\":1000,\"thickness\":[0.01,50],"
+              "\"thickness_slider\":[100,20]}");
 }
 
 }  // namespace

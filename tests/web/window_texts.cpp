@@ -4,8 +4,8 @@
 // LANG el or en; ZOOM the zoom bar's setting; LEFT and RIGHT the plot's
 // edges in model units; FACTS the ray facts as the export's JSON writes them
 // (with "layered_exit_x" while the thin layers are shown). Writes a JSON
-// object: "zoom_label", "headers" (a title's line break as a space) and
-// "rows".
+// object: "zoom_label", "headers" (a title's line break as a space), "rows"
+// and "lesson_texts", every text the lesson draws or says by its name.
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "model/lesson.h"
 #include "model/settings.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -76,6 +77,13 @@ int main(int argc, char** argv) {
     out[QStringLiteral("zoom_label")] = QString::fromStdString(diathlasi::zoom_label_text(settings));
     out[QStringLiteral("headers")] = strings(diathlasi::ray_facts_headers(layered));
     out[QStringLiteral("rows")] = rows;
+    diathlasi::LessonTexts texts = diathlasi::translated_lesson_texts();
+    QJsonObject lesson_texts;
+    diathlasi::for_each_lesson_text(texts, [&](std::string_view name, std::string& words) {
+        lesson_texts[QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))] = QString::fromStdString(
+            words);
+    });
+    out[QStringLiteral("lesson_texts")] = lesson_texts;
     QTextStream(stdout) << QJsonDocument(out).toJson(QJsonDocument::Compact) << '\n';
     return 0;
 }

@@ -1,14 +1,12 @@
 // The address: settings, rays and switches, and back.
 
+import { LANGUAGES, SOURCE_LANGUAGE } from './texts.js';
+
 // The switches that are only on or off: their name in the address, their
 // check box, their bit for the core.
 export const SWITCHES = [['axes', 'show-axes', 1], ['exact', 'show-exact', 2]];
 // The faint picture of the coefficient before: on unless switched off.
 export const PREVIOUS_BIT = 4;
-// The thin layers' slider: its steps, and its place when they are first
-// shown.
-export const THICKNESS_STEPS = 100;
-export const THICKNESS_START = 20;
 
 const on = (value) => value === '1' || value === 'on' || value === 'true';
 const off = (value) => value === '0' || value === 'off' || value === 'false';
@@ -75,8 +73,8 @@ for (const [name, , bit] of SWITCHES) {
 // The keys of how the page shows the lesson, which do not open it.
 const PAGE_KEYS = {
   lang(a, key, value) {
-    if (value === 'en' || value === 'el') a.lang = value;
-    return value === 'en' || value === 'el';
+    if (LANGUAGES.includes(value)) a.lang = value;
+    return LANGUAGES.includes(value);
   },
   show(a, key, value) {
     a.json = value === 'json';
@@ -97,7 +95,7 @@ const PAGE_KEYS = {
 // the core gives them.
 export function readAddress(search, quoted, limits) {
   const a = { gradient: 25, zoom: 20, events: [], switches: PREVIOUS_BIT, layers: false, thickness: null,
-    previous: null, lang: 'el', json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
+    previous: null, lang: SOURCE_LANGUAGE, json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
     quoted, limits };
   for (const [key, value] of new URLSearchParams(search)) {
     const own = Object.prototype.hasOwnProperty;
@@ -121,6 +119,6 @@ export function writeAddress(state, previous) {
   for (const [name, , bit] of SWITCHES) if (state.switches & bit) p.append(name, '1');
   if (state.layers) p.append('layers', String(state.thickness));
   if (previous !== null) p.append('previous', previous);
-  if (state.lang === 'en') p.append('lang', 'en');
+  if (state.lang !== SOURCE_LANGUAGE) p.append('lang', state.lang);
   return p.toString();
 }

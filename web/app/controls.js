@@ -1,8 +1,8 @@
 // The controls: what each does to the state, then `render`.
 
-import { SWITCHES, PREVIOUS_BIT, THICKNESS_STEPS, THICKNESS_START } from './address.js';
+import { SWITCHES, PREVIOUS_BIT } from './address.js';
 import { FONT_FAMILY } from './draw.js';
-import { fill } from './texts.js';
+import { fill, nextLanguage } from './texts.js';
 import { render, drawPlot, drawLegend, showTexts } from './view.js';
 
 export function stopReplay(app) {
@@ -225,8 +225,7 @@ function wireOverlays(app) {
       render(app);
     });
   }
-  dom.thickness.max = THICKNESS_STEPS;
-  dom.thickness.value = THICKNESS_START;
+  [dom.thickness.max, dom.thickness.value] = session.limits.thickness_slider;
   dom.layersBox.addEventListener('change', () => {
     state.layers = dom.layersBox.checked;
     stopReplay(app);
@@ -301,8 +300,8 @@ function wireButtons(app) {
   dom.$('copy-link').addEventListener('click', () => copyLink(app));
   dom.$('language').addEventListener('click', (ev) => {
     ev.preventDefault();
-    state.lang = state.lang === 'en' ? 'el' : 'en';
-    app.core.setLanguage(state.lang === 'en' ? 1 : 0);
+    state.lang = nextLanguage(state.lang);
+    app.core.setLanguage(state.lang);
     // The words drawn in the picture change too: the lesson is run again
     // through the same history.
     app.session.rerun();

@@ -10,6 +10,7 @@ export const NO_STEP = 255;
 
 import { textWidth, textHeight } from './draw.js';
 import { PRIMITIVE_STRIDE } from './canvas_backend.js';
+import { LESSON_TEXTS } from './texts.js';
 
 export function makeCore(M) {
   // The core measures the page's letters while it plans a picture.
@@ -17,7 +18,9 @@ export function makeCore(M) {
   M.pageTextHeight = textHeight;
   const c = (name, ret, args) => M.cwrap(name, ret, args);
   const core = {
-    setLanguage: c('lesson_set_language', null, ['number']),
+    setText: c('lesson_set_text', 'number', ['string', 'string']),
+    useTexts: c('lesson_use_texts', null, []),
+    lessonText: c('lesson_text', 'string', ['string']),
     start: c('lesson_start', null, ['number', 'number']),
     rezoom: c('lesson_rezoom', null, ['number']),
     newAngle: c('lesson_new_angle', 'string', ['string']),
@@ -82,6 +85,12 @@ export function makeCore(M) {
   core.mappingOf = (slot, width, height) => {
     const m = core.mapping(slot, width, height) / 8;
     return Array.from(M.HEAPF64.subarray(m, m + 4));
+  };
+  // The lesson's words in a language, from the program's catalogue.
+  core.setLanguage = (lang) => {
+    for (const [name, words] of Object.entries(LESSON_TEXTS[lang]))
+      if (!core.setText(name, words)) throw new Error('the core has no text ' + name);
+    core.useTexts();
   };
   core.frames = () => {
     const n = core.frameCount();

@@ -4,9 +4,9 @@
 
 import { makeCore } from './core.js';
 import { textMask, DEFAULT_FONT_POINTS } from './draw.js';
-import { readAddress, THICKNESS_START } from './address.js';
+import { readAddress } from './address.js';
 import { makeSession } from './session.js';
-import { TEXTS, fill } from './texts.js';
+import { TEXTS, fill, LANGUAGES, SOURCE_LANGUAGE } from './texts.js';
 import { render, measure, drawPlot, drawLegend, showTexts } from './view.js';
 import { wireControls, newAngle } from './controls.js';
 
@@ -29,7 +29,7 @@ function startLesson(core, session, state, address) {
 // `?show=json`: the picture's JSON alone, as the desktop's export writes it.
 function showJson(core, session, state, size) {
   const [w, h] = size;
-  if (state.layers && state.thickness === null) state.thickness = session.thicknessAt(THICKNESS_START, w, h);
+  if (state.layers && state.thickness === null) state.thickness = session.thicknessAt(session.limits.thickness_slider[1], w, h);
   core.composeView(state.switches, session.layersShown(), w, h);
   const pre = document.getElementById('json');
   pre.textContent = core.jsonWithFacts(session.layersShown());
@@ -118,8 +118,8 @@ async function main() {
     zoom: address.zoom, switches: address.switches, layers: address.layers, thickness: address.thickness,
     replay: null,
   };
-  core.setLanguage(state.lang === 'en' ? 1 : 0);
-  const session = makeSession(core, state);
+  core.setLanguage(state.lang);
+  const session = makeSession(core, state, limits);
   const messages = startLesson(core, session, state, address);
   if (address.json) {
     showJson(core, session, state, address.size);
@@ -152,8 +152,11 @@ async function main() {
 // again; what went wrong is for the browser's console, not for the class.
 function showFailure(error) {
   console.error(error);
-  let lang = 'el';
-  try { lang = new URLSearchParams(location.search).get('lang') === 'en' ? 'en' : 'el'; } catch (e) { /* Greek */ }
+  let lang = SOURCE_LANGUAGE;
+  try {
+    const asked = new URLSearchParams(location.search).get('lang');
+    if (LANGUAGES.includes(asked)) lang = asked;
+  } catch (e) { /* the texts' own */ }
   const T = TEXTS[lang];
   const box = document.createElement('main');
   box.id = 'failure';

@@ -3,8 +3,10 @@
 
 import { PREVIOUS_BIT } from './address.js';
 
-export function makeSession(core, state) {
+// `limits`: the lesson's, as the core gives them.
+export function makeSession(core, state, limits) {
   const session = {
+    limits,
     run() {
       core.start(state.start.gradient, state.start.zoom);
       state.zoom = state.start.zoom;
@@ -42,8 +44,10 @@ export function makeSession(core, state) {
     // The thickness handed to the core: 0 while the layers are off.
     layersShown: () => (state.layers ? state.thickness : 0),
     previousShown() {
+      // Outside the bar's range when there is none.
       const g = core.previousGradient();
-      return (state.switches & PREVIOUS_BIT) && g >= -10 ? g : null;
+      const [lowest, highest] = limits.gradient;
+      return (state.switches & PREVIOUS_BIT) && g >= lowest && g <= highest ? g : null;
     },
   };
   return session;

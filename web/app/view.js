@@ -5,7 +5,7 @@
 
 import { drawPrimitives } from './canvas_backend.js';
 import { writeAddress } from './address.js';
-import { TEXTS, fill, VERSION } from './texts.js';
+import { TEXTS, fill, VERSION, nextLanguage } from './texts.js';
 
 const dpr = () => window.devicePixelRatio || 1;
 
@@ -206,8 +206,10 @@ export function showTexts(app) {
   document.title = T.title;
   for (const el of document.querySelectorAll('[data-t]')) el.textContent = T[el.dataset.t];
   dom.$('version').textContent = fill(T.version, VERSION);
-  dom.$('language').textContent = T.otherLanguage;
-  dom.$('language').lang = state.lang === 'en' ? 'el' : 'en';
+  // The next language's name, in that language.
+  const next = nextLanguage(state.lang);
+  dom.$('language').textContent = TEXTS[next].languageName;
+  dom.$('language').lang = next;
   dom.$('replay').textContent = state.replay ? T.stopReplay : T.replay;
   dom.legend.setAttribute('aria-label', T.legendName);
   dom.times.setAttribute('aria-label', T.timesName);

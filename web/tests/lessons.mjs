@@ -30,3 +30,34 @@ export function query({ gradient, zoom, angles = [], rezoom, lang, layers, exact
   if (size) q += '&size=' + size;
   return q + extra;
 }
+
+// Lessons drawn at random from a fixed seed, none picked by hand: a
+// gradient anywhere on the bar, a zoom, one to three angles all round the
+// circle (so leftward rays too), and each overlay, a rezoom, English and a
+// size of their own now and then.
+export function untunedLessons(count, seed) {
+  // mulberry32: a small generator whose numbers are the same in every Node.
+  let s = seed >>> 0;
+  const random = () => {
+    s = (s + 0x6d2b79f5) >>> 0;
+    let t = s;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const whole = (lo, hi) => lo + Math.floor(random() * (hi - lo + 1));
+  const lessons = [];
+  for (let n = 0; n < count; n++) {
+    const lesson = { gradient: whole(-10, 30), zoom: whole(1, 100), angles: [] };
+    for (let k = whole(1, 3); k > 0; k--) lesson.angles.push((random() * 360 - 180).toFixed(whole(0, 2)));
+    if (random() < 0.4) lesson.layers = (0.05 * Math.pow(400, random())).toFixed(2);
+    if (random() < 0.4) lesson.exact = true;
+    if (random() < 0.4) lesson.previous = whole(-10, 30);
+    if (random() < 0.25) lesson.rezoom = whole(1, 100);
+    if (random() < 0.3) lesson.axes = true;
+    if (random() < 0.2) lesson.lang = 'en';
+    if (random() < 0.3) lesson.size = `${whole(300, 1600)}x${whole(300, 1200)}`;
+    lessons.push(lesson);
+  }
+  return lessons;
+}

@@ -7,7 +7,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { desktopExport as exportWith, query } from './lessons.mjs';
+import { desktopExport as exportWith, query, untunedLessons } from './lessons.mjs';
 
 const PAGE = process.env.DIATHLASI_PAGE;
 const DESKTOP = process.env.DIATHLASI_DESKTOP;
@@ -108,6 +108,29 @@ test('the page writes the same JSON as the desktop program for the same settings
       assert.equal(shown.has(layer), wanted, `${layer} in ${JSON.stringify(lesson)}`);
     assert.equal(parsed.ray_facts.every((f) => 'layered_exit_x' in f), lesson.layers !== undefined);
   }
+});
+
+// The figures beside the lesson (the rays' exits, travel times and
+// parameters, the exact fronts, the rest of a steep ray's arc, the rays
+// through the layers) come out of sines, logarithms and square roots: both
+// builds work them out with the core's own functions, so they agree to the
+// last digit on settings nobody chose.
+test('the page writes the desktop program\'s JSON byte for byte for settings drawn at random', async () => {
+  const lessons = untunedLessons(36, 18);
+  const count = (f) => lessons.filter(f).length;
+  assert.ok(count((l) => l.angles.some((a) => Math.abs(Number(a)) > 90)) >= 10, 'leftward rays');
+  assert.ok(count((l) => l.gradient < 0) >= 5 && count((l) => l.layers) >= 10 && count((l) => l.exact) >= 10 &&
+    count((l) => l.previous !== undefined) >= 10, 'negative gradients and every overlay');
+  const differ = [];
+  for (const [n, lesson] of lessons.entries()) {
+    const file = join(work, `untuned-${n}.json`);
+    desktopExport(file, lesson);
+    const desktop = withoutKey(readFileSync(file, 'utf8'));
+    const page = await pageJson(query(lesson, '&show=json'));
+    assert.ok(desktop.includes('"ray_facts": ['));
+    if (page !== desktop) differ.push(JSON.stringify(lesson));
+  }
+  assert.deepEqual(differ, [], `${differ.length} of ${lessons.length} differ`);
 });
 
 // The plot canvas and the desktop's PNG of the same settings on the same

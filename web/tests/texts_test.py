@@ -14,10 +14,11 @@ TEXTS_PY = os.path.join(ROOT, "web", "texts.py")
 SOURCES = os.path.join(ROOT, "web", "texts.js")
 CATALOGUES = sorted(glob.glob(os.path.join(ROOT, "translations", "diathlasi_*.ts")))
 USED = sorted(glob.glob(os.path.join(ROOT, "web", "app", "*.js"))) + [os.path.join(ROOT, "web", "index.html")]
+LESSON = [os.path.join(ROOT, "src", "ui", name) for name in ("translated_texts.cpp", "travel_time_plot.cpp")]
 
 
-def run(sources, catalogues, used, out=None):
-    args = [sys.executable, TEXTS_PY, sources, *catalogues, "--used", *used]
+def run(sources, catalogues, used, out=None, lesson=LESSON):
+    args = [sys.executable, TEXTS_PY, sources, *catalogues, "--used", *used, "--lesson", *lesson]
     if out:
         args += ["-o", out]
     return subprocess.run(args, capture_output=True, text=True)
@@ -50,6 +51,31 @@ class PageTexts(unittest.TestCase):
                 result = run(SOURCES, [path], USED)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("thickness", result.stderr)
+
+    def test_the_lesson_s_words_come_from_the_window_s_entries(self):
+        with tempfile.TemporaryDirectory() as d:
+            out = os.path.join(d, "catalogue.js")
+            result = run(SOURCES, CATALOGUES, USED, out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(out, encoding="utf-8") as f:
+                made = f.read()
+        lesson = made[made.index("export const LESSON_TEXTS"):]
+        # A text spread over several literals, and one from the travel-time plot.
+        for words in ('"LegendTexts.fronts_differ": "Τα μέτωπα του μαθήματος: κάθε σημείο τους προχωρά ευθεία',
+                      '"TravelTimeTexts.title": "travel-time curve"', '"ModelTexts.angle_label": "angle = "'):
+            self.assertIn(words, lesson)
+        # Without a translation of one of them, the build stops.
+        with open(CATALOGUES[0], encoding="utf-8") as f:
+            catalogue = f.read()
+        entry = "<translation>wave source</translation>"
+        self.assertIn(entry, catalogue)
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, os.path.basename(CATALOGUES[0]))
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(catalogue.replace(entry, "<translation></translation>"))
+            result = run(SOURCES, [path], USED)
+            self.assertNotEqual(result.returncode, 0)
+            self.assertIn("LegendTexts.source", result.stderr)
 
     def test_a_text_the_page_uses_but_does_not_name_is_caught(self):
         with tempfile.TemporaryDirectory() as d:

@@ -82,6 +82,24 @@ test('the zoom label and the ray facts read as the window\'s', async () => {
     assert.ok(words.has(w), `no cell «${w}» in ${[...words].join(' | ')}`);
 });
 
+test('the lesson draws and says the window\'s words, in either language and after a switch', async () => {
+  for (const lang of ['el', 'en']) {
+    const page = await open(query({ gradient: 25, zoom: 20, angles: ['45'], lang }));
+    for (const shownLang of [lang, lang === 'en' ? 'el' : 'en']) {
+      const ours = await shown(page);
+      assert.equal(ours.lang, shownLang);
+      const theirs = windowTexts(ours).lesson_texts;
+      assert.equal(Object.keys(theirs).length, 36);
+      const words = await page.evaluate((names) => names.map((n) => window.diathlasi.core.lessonText(n)),
+        Object.keys(theirs));
+      assert.deepEqual(words, Object.values(theirs), shownLang);
+      await page.click('#language');
+    }
+    assert.deepEqual(page.diathlasiErrors, []);
+    await page.close();
+  }
+});
+
 test('the ray facts\' last column is in sight at every width', async () => {
   const q = query({ gradient: 25, zoom: 2, angles: ['20', '-89.5', '160', '-150.25'], layers: '0.05' });
   for (const width of [320, 360, 390, 430, 600, 760, 1000, 1400]) {
