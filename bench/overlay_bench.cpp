@@ -89,12 +89,12 @@ void trace_worst(benchmark::State& state) {
 
 // --- the window ----------------------------------------------------------------
 
-struct Lesson : bench::WindowRig {
+struct BenchLesson : bench::WindowRig {
     OverlayPanel* panel = bench::part<OverlayPanel>(*window, "overlays");
     QCheckBox* travel_times_box = bench::part<QCheckBox>(*window, "travel_times_shown");
 };
 
-Lesson* lesson = nullptr;
+BenchLesson* lesson = nullptr;
 
 // The overlays measured, one at a time. The layers at the thinnest the
 // slider offers (a pixel thick; any thinner clamps to it): the most there is
@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     diathlasi::bench::use_bench_screen(dir);
     QApplication app(argc, argv);
-    auto lesson = std::make_unique<diathlasi::Lesson>();
+    auto lesson = std::make_unique<diathlasi::BenchLesson>();
     diathlasi::lesson = lesson.get();
     const QWidget* plot = lesson->plot;
     std::printf("plot area %gx%g device pixels\n", plot->width() * plot->devicePixelRatioF(),

@@ -68,15 +68,21 @@ void export_memory(benchmark::State& state, std::string file, std::vector<std::s
     }
 }
 
+// Every export, in every format and with every overlay, stays under this;
+// an image may need its own pixels besides (4 bytes each).
+constexpr double kPeakGoalMiB = 256;
+
 void print_memory(const std::vector<bench::MedianReporter::Row>& rows) {
     std::printf("\n== peak memory of an export with 1,000 rays ==\n");
-    std::printf("%-52s %10s %10s\n", "benchmark", "peak MiB", "file MiB");
+    std::printf("%-52s %10s %10s %10s\n", "benchmark", "peak MiB", "file MiB", "goal MiB");
     for (const auto& row : rows) {
         const auto peak = row.counters.find("peak_MiB");
         const auto size = row.counters.find("file_MiB");
         if (peak == row.counters.end() || size == row.counters.end()) continue;
-        std::printf("%-52s %10.1f %10.1f\n", row.name.c_str(), static_cast<double>(peak->second),
-                    static_cast<double>(size->second));
+        const bool largest_png = row.name.find("16384_png") != std::string::npos;
+        const double goal = kPeakGoalMiB + (largest_png ? 16384.0 * 16384.0 * 4 / (1024.0 * 1024.0) : 0);
+        std::printf("%-52s %10.1f %10.1f %10.0f  %s\n", row.name.c_str(), static_cast<double>(peak->second),
+                    static_cast<double>(size->second), goal, peak->second < goal ? "met" : "NOT MET");
     }
 }
 

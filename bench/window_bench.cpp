@@ -32,11 +32,11 @@
 namespace diathlasi {
 namespace {
 
-struct Lesson : bench::WindowRig {
+struct BenchLesson : bench::WindowRig {
     const Picture& picture() const { return plot->surface().picture(); }
 };
 
-Lesson* lesson = nullptr;
+BenchLesson* lesson = nullptr;
 
 void check_repainted(benchmark::State& state) {
     if (!lesson->repainted()) state.SkipWithError("the plot area was not repainted");
@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
     diathlasi::bench::use_bench_screen(
         dir, qEnvironmentVariableIsSet("DIATHLASI_BENCH_SCALE") ? qgetenv("DIATHLASI_BENCH_SCALE") : QByteArray("2"));
     QApplication app(argc, argv);
-    auto lesson = std::make_unique<diathlasi::Lesson>();
+    auto lesson = std::make_unique<diathlasi::BenchLesson>();
     diathlasi::lesson = lesson.get();
     const QWidget* plot = lesson->plot;
     std::printf("plot area %dx%d logical pixels at device pixel ratio %g: %gx%g device pixels\n", plot->width(),

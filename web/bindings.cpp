@@ -150,7 +150,7 @@ EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern)
 double view_width = 0, view_height = 0;
 EMSCRIPTEN_KEEPALIVE void compose_view(int switches, double thickness, double width, double height) {
     lesson().set_overlays(overlays_of(switches, thickness));
-    slot(0) = lesson().view_picture((switches & 1) != 0, width, height);
+    slot(0) = lesson().view_picture((switches & 1) != 0, width, height).flattened();
     view_width = width;
     view_height = height;
 }

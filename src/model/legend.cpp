@@ -170,14 +170,16 @@ constexpr double kUnderSourceDot = 0.25;
 
 }  // namespace
 
-LegendRows legend_rows_in(const Picture& picture, double width, double height) {
+LegendRows legend_rows_in(const PictureView& picture, double width, double height, LayerSet shown) {
     LegendRows rows = LegendRows::none();
     const ViewMapping view = ViewMapping::of(picture, width, height);
     const ViewBox box{view.left(), view.right(), std::min(view.top(), view.bottom()),
                       std::max(view.top(), view.bottom())};
+    const ViewOps ops(picture);
     std::optional<std::pair<double, double>> source;
-    for (const DrawOp& op : picture.ops())
-        if (op.layer == Layer::Fronts && op.kind == OpKind::Point && op.has_color && op.color == kSourceColor) {
+    for (std::size_t n = 0; n < ops.size(); ++n)
+        if (const DrawOp& op = ops[n]; shown.contains(op.layer) && op.layer == Layer::Fronts &&
+                                       op.kind == OpKind::Point && op.has_color && op.color == kSourceColor) {
             source = std::pair<double, double>(op.x1, op.y1);
             break;
         }
@@ -189,8 +191,9 @@ LegendRows legend_rows_in(const Picture& picture, double width, double height) {
         return near(op.x1, op.y1) && (op.kind == OpKind::Point || near(op.x2, op.y2));
     };
     bool march_lines = false, exact_fronts = false;
-    for (const DrawOp& op : picture.ops()) {
-        if (!box.meets(op)) continue;
+    for (std::size_t n = 0; n < ops.size(); ++n) {
+        const DrawOp& op = ops[n];
+        if (!shown.contains(op.layer) || !box.meets(op)) continue;
         const bool point = op.kind == OpKind::Point, line = op.kind == OpKind::Line;
         const bool coloured = op.has_color;
         switch (op.layer) {
@@ -448,7 +451,7 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
     }
 }
 
-Picture legend_for_picture(const Picture& lesson, double width, double height, const LegendTexts& texts,
+Picture legend_for_picture(const PictureView& lesson, double width, double height, const LegendTexts& texts,
                            const std::string& settings_line) {
     const LegendRows rows = legend_rows_in(lesson, width, height);
     const LegendSize size = legend_size(texts, settings_line, rows);

@@ -79,7 +79,8 @@ struct LegendRows {
 // pixels: a mark or an overlay gets its row when one of its operations lies
 // in view; the note, when the march's front lines and the exact fronts both
 // do. A ray's marks that lie wholly under the source's dot do not count.
-LegendRows legend_rows_in(const Picture& picture, double width, double height);
+// Operations of layers not in `shown` are passed over.
+LegendRows legend_rows_in(const PictureView& picture, double width, double height, LayerSet shown = LayerSet::all());
 
 // The overlays' layers that have a row of their own in the key, in its
 // order: those of `layers` that are among them.
@@ -117,7 +118,7 @@ inline constexpr double kLegendMarginPx = 12;
 // overlay the picture shows (legend_rows_in). Empty for an empty lesson, and for a
 // picture too small to hold the key beside anything else: there it would
 // hide the very marks it explains.
-Picture legend_for_picture(const Picture& lesson, double width, double height, const LegendTexts& texts,
+Picture legend_for_picture(const PictureView& lesson, double width, double height, const LegendTexts& texts,
                            const std::string& settings_line);
 
 }  // namespace diathlasi

@@ -257,7 +257,7 @@ bool Lesson::launch(double degrees) {
 }
 
 void Lesson::keep_as_previous() {
-    previous_ = previous_picture(picture());
+    previous_ = std::make_shared<const Picture>(previous_picture(picture()));
     previous_gradient_ = settings_.gradient;
     ++previous_serial_;
 }
@@ -274,21 +274,21 @@ void Lesson::keep_as_previous(Settings settings, const std::vector<LessonStep>& 
         else
             before.rezoom(step.zoom);
     }
-    previous_ = previous_picture(before.picture());
+    previous_ = std::make_shared<const Picture>(previous_picture(before.picture()));
     previous_gradient_ = settings.gradient;
     ++previous_serial_;
 }
 
-const OverlayPictures& Lesson::view_overlays(double width, double height, bool* changed_out) {
+Lesson::OverlayViews Lesson::overlay_views(double width, double height, bool* changed_out, bool* grown_out) {
     const Picture& lesson = picture();
     const SimulationState& st = state();
     const LessonOverlays& on = overlays_;
     const OverlayFrame frame = overlay_frame(st, lesson, width, height);
-    bool changed = false;
+    bool changed = false, grown = false;
     if (on.layer_thickness) {
         const PartsKey key{st.gradient, st.source_x, st.source_y, *on.layer_thickness, 0, frame};
         if (layers_from_ != key) {
-            layers_ = medium_layers_picture(st, lesson, frame, *on.layer_thickness);
+            layers_ = std::make_shared<const Picture>(medium_layers_picture(st, lesson, frame, *on.layer_thickness));
             layers_from_ = key;
             changed = true;
         }
@@ -297,55 +297,68 @@ const OverlayPictures& Lesson::view_overlays(double width, double height, bool* 
         const bool more_rays = rays.size() >= rays_angles_.size() &&
                                std::equal(rays_angles_.begin(), rays_angles_.end(), rays.begin());
         if (rays_from_ != key || !more_rays) {
-            rays_.clear();
-            rays_.set_frame_of(lesson);
+            // A new picture: a view handed out before keeps the old one.
+            rays_ = std::make_shared<Picture>();
+            rays_->set_frame_of(lesson);
             rays_angles_.clear();
             rays_from_ = key;
             changed = true;
         }
         if (rays_angles_.size() < rays.size()) {
-            add_layered_rays(rays_, st, frame, *on.layer_thickness, rays_angles_.size());
+            add_layered_rays(*rays_, st, frame, *on.layer_thickness, rays_angles_.size());
             rays_angles_ = rays;
-            changed = true;
+            grown = true;
         }
     }
     if (on.exact_fronts) {
         const PartsKey key{st.gradient, st.source_x, st.source_y, 0, st.last_front, frame};
         if (exact_from_ != key) {
-            exact_ = exact_fronts_picture(st, lesson, frame, texts_.model.step_label);
+            exact_ = std::make_shared<const Picture>(exact_fronts_picture(st, lesson, frame, texts_.model.step_label));
             exact_from_ = key;
             changed = true;
         }
     }
     const std::uint64_t previous_shown = on.previous && previous_gradient_ ? previous_serial_ : 0;
     changed = changed || !shown_valid_ || !(on == shown_on_) || previous_shown != shown_previous_;
+    shown_on_ = on;
+    shown_previous_ = previous_shown;
+    shown_valid_ = true;
+    if (changed_out) *changed_out = changed || grown;
+    // Only the layered rays grew, at the end of what lies on top.
+    if (grown_out) *grown_out = grown && !changed;
+
+    // Over the ground, under the lesson's marks: the layers, then the faint
+    // picture; on top: the exact fronts, then the layered rays. Each part
+    // stays where the lesson keeps it.
+    OverlayViews views;
+    views.under.set_frame_of(lesson);
+    views.over.set_frame_of(lesson);
+    if (on.layer_thickness) views.under.add(layers_);
+    if (previous_shown) views.under.add(previous_);
+    if (on.exact_fronts) views.over.add(exact_);
+    if (on.layer_thickness) views.over.add(rays_);
+    return views;
+}
+
+const OverlayPictures& Lesson::view_overlays(double width, double height, bool* changed_out) {
+    bool changed = false;
+    const OverlayViews views = overlay_views(width, height, &changed);
     if (changed) {
-        // Over the ground, under the lesson's marks: the layers, then the
-        // faint picture; on top: the exact fronts, then the layered rays.
-        const auto append = [](const Picture& from, Picture& into) {
-            for (const DrawOp& op : from.ops()) into.add_from(from, op);
-        };
-        shown_ = OverlayPictures();
-        shown_.under.set_frame_of(lesson);
-        shown_.over.set_frame_of(lesson);
-        if (on.layer_thickness) append(layers_, shown_.under);
-        if (previous_shown) append(previous_, shown_.under);
-        if (on.exact_fronts) append(exact_, shown_.over);
-        if (on.layer_thickness) append(rays_, shown_.over);
-        shown_on_ = on;
-        shown_previous_ = previous_shown;
-        shown_valid_ = true;
+        shown_.under = views.under.flattened();
+        shown_.over = views.over.flattened();
     }
     if (changed_out) *changed_out = changed;
     return shown_;
 }
 
-Picture Lesson::view_picture(bool axes, double width, double height) {
-    const Picture& base = picture();
-    const OverlayPictures& o = view_overlays(width, height);
-    const Picture lesson = o.empty() ? base : compose_picture(base, o.under, o.over);
+PictureView Lesson::view_picture(bool axes, double width, double height) {
+    const OverlayViews o = overlay_views(width, height);
+    PictureView lesson = compose_view(picture(), o.under, o.over);
     if (!axes) return lesson;
-    return compose_picture(lesson, axes_for_picture(lesson, width, height, texts_.axes), Picture());
+    PictureView scales;
+    scales.set_frame_of(lesson);
+    scales.add(scales.keep(axes_for_picture(lesson, width, height, texts_.axes)));
+    return compose_view(lesson, scales, PictureView());
 }
 
 LegendSize Lesson::legend_size(LegendRows rows) const {

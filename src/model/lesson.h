@@ -152,7 +152,7 @@ public:
     // `settings` through `steps`.
     void keep_as_previous(Settings settings, const std::vector<LessonStep>& steps);
     // The faint picture, or null while there is none.
-    const Picture* previous() const { return previous_gradient_ ? &previous_ : nullptr; }
+    const Picture* previous() const { return previous_gradient_ ? previous_.get() : nullptr; }
     std::optional<std::int16_t> previous_gradient() const { return previous_gradient_; }
 
     void set_overlays(const LessonOverlays& on) { overlays_ = on; }
@@ -163,10 +163,19 @@ public:
     // new ray adds its own layered polyline; `changed` tells whether they
     // differ from the last call's.
     const OverlayPictures& view_overlays(double width, double height, bool* changed = nullptr);
+    // The same as views over the parts the lesson keeps, never copies of
+    // them: valid until the lesson changes.
+    struct OverlayViews {
+        PictureView under, over;
+    };
+    // `grown`: whether the only change is operations added at the end of
+    // `over` (a new ray's layered polyline).
+    OverlayViews overlay_views(double width, double height, bool* changed = nullptr, bool* grown = nullptr);
     // The lesson with the overlays that are on, and the scales when `axes`,
     // for a view of width x height pixels (the scales over the ground and
-    // under the lesson's marks).
-    Picture view_picture(bool axes, double width, double height);
+    // under the lesson's marks): a view over the lesson's own pictures,
+    // valid until the lesson changes.
+    PictureView view_picture(bool axes, double width, double height);
 
     // The key to the marks with `rows` (see legend_rows_in), on a panel of
     // its own one unit a pixel, and its size.
@@ -205,7 +214,11 @@ private:
     std::vector<LessonStep> steps_;
     bool started_ = false;
 
-    Picture previous_;
+    // The faint picture and the overlays' parts are shared with the views
+    // handed out: a part drawn again is a new picture, and a view made
+    // before keeps the one it shows until it is let go of. Only the layered
+    // rays grow in place, at their end, as rays are added.
+    std::shared_ptr<const Picture> previous_;
     std::optional<std::int16_t> previous_gradient_;
     bool dragging_ = false;
     bool changed_in_drag_ = false;          // the picture before the drag is already previous_
@@ -222,7 +235,8 @@ private:
         bool operator==(const PartsKey&) const = default;
     };
     std::optional<PartsKey> layers_from_, rays_from_, exact_from_;
-    Picture layers_, rays_, exact_;
+    std::shared_ptr<const Picture> layers_, exact_;
+    std::shared_ptr<Picture> rays_;
     std::vector<double> rays_angles_;  // the rays drawn into rays_
     OverlayPictures shown_;
     LessonOverlays shown_on_;

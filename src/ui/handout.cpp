@@ -20,12 +20,18 @@ std::string handout_settings_line(const Settings& settings, const std::vector<do
     return settings_line(settings, rays_degrees, translated_settings_line_texts());
 }
 
-Picture handout_picture(const Picture& lesson, QSize size, const std::string& settings_line, HandoutParts parts) {
+PictureView handout_view(const PictureView& lesson, QSize size, const std::string& settings_line, HandoutParts parts) {
     const double w = size.width(), h = size.height();
-    const Picture none = overlay_for(lesson);
-    return compose_picture(lesson, parts.axes ? axes_for_picture(lesson, w, h, translated_axes_texts()) : none,
-                           parts.legend ? legend_for_picture(lesson, w, h, translated_legend_texts(), settings_line)
-                                        : none);
+    PictureView scales, key;
+    scales.set_frame_of(lesson);
+    key.set_frame_of(lesson);
+    if (parts.axes) scales.add(scales.keep(axes_for_picture(lesson, w, h, translated_axes_texts())));
+    if (parts.legend) key.add(key.keep(legend_for_picture(lesson, w, h, translated_legend_texts(), settings_line)));
+    return compose_view(lesson, scales, key);
+}
+
+Picture handout_picture(const Picture& lesson, QSize size, const std::string& settings_line, HandoutParts parts) {
+    return handout_view(lesson, size, settings_line, parts).flattened();
 }
 
 namespace {
@@ -49,16 +55,20 @@ private:
 
 void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel& model) {
     plot.set_axes(translated_axes_texts());
-    plot.set_handout_legend([&window, &model, texts = translated_legend_texts()](const Picture& lesson, QSize size) {
-        return legend_for_picture(lesson, size.width(), size.height(), texts,
-                                  handout_settings_line(window.settings(), model.state().rays_degrees));
-    });
+    plot.set_handout_legend(
+        [&window, &model, texts = translated_legend_texts()](const PictureView& lesson, QSize size) {
+            return legend_for_picture(lesson, size.width(), size.height(), texts,
+                                      handout_settings_line(window.settings(), model.state().rays_degrees));
+        });
     auto* legend = new LegendView(translated_legend_texts());
     window.add_to_side_panel(legend);
     // The key explains the marks and the overlays the plot shows, and only
     // those: after every drawing, and when a resized plot shows more or less.
     const auto follow = [&plot, legend] {
-        legend->set_rows(legend_rows_in(plot.shown_picture(), plot.width(), plot.height()));
+        // Outside a replay, read from the plot's own pictures, not a copy.
+        legend->set_rows(plot.shown_step_limit()
+                             ? legend_rows_in(plot.shown_picture(), plot.width(), plot.height())
+                             : legend_rows_in(plot.shown_view(), plot.width(), plot.height(), plot.shown_layers()));
     };
     QObject::connect(&plot, &PlotWidget::picture_drawn, legend, follow);
     plot.installEventFilter(new OnResize(legend, follow));

@@ -10,6 +10,7 @@
 
 #include "model/settings.h"
 #include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 
 namespace diathlasi {
 
@@ -32,6 +33,10 @@ struct HandoutParts {
 // key with `settings_line` over them, each where it is wanted, in the
 // language of the installed translation.
 Picture handout_picture(const Picture& lesson, QSize size, const std::string& settings_line, HandoutParts parts = {});
+// The same as a view over `lesson` and the parts it adds, which it keeps:
+// nothing of the lesson is copied.
+PictureView handout_view(const PictureView& lesson, QSize size, const std::string& settings_line,
+                         HandoutParts parts = {});
 
 // Puts the scales on the window's plot, the key in its side panel, and
 // both with the settings line into what the plot saves and copies.

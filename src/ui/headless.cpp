@@ -70,9 +70,11 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     int status = 0;
     if (cl.export_file) {
         const QSize size(cl.width, cl.height);
-        const Picture lesson_picture = lesson.view_picture(false, size.width(), size.height());
-        const Picture picture = cl.bare ? lesson_picture
-                                        : handout_picture(lesson_picture, size, lesson.settings_line());
+        // Views over the lesson's own pictures: a lesson of a thousand rays
+        // with its overlays is written without a copy of any of them.
+        const PictureView lesson_picture = lesson.view_picture(false, size.width(), size.height());
+        const PictureView picture = cl.bare ? lesson_picture
+                                            : handout_view(lesson_picture, size, lesson.settings_line());
         // A JSON file carries the exact figures of the lesson's rays beside
         // the picture, and where the layered rays come out while they are
         // drawn.

@@ -62,6 +62,10 @@ public:
     // The settings as the scroll bars stand: what the model runs with.
     Settings settings() const;
 
+    // The lesson the window runs, to read: its faint picture and its
+    // overlays' parts are the very pictures the plot shows.
+    const Lesson& lesson() const { return *lesson_; }
+
     // Lays the window out over the screen and runs a whole simulation.
     void start_simulation();
 

@@ -145,9 +145,12 @@ void OverlayPanel::refresh() {
 
     show_thickness();
     lesson_.set_overlays(overlays());
-    bool changed = false;
-    const OverlayPictures& shown = lesson_.view_overlays(plot_.width(), plot_.height(), &changed);
-    if (changed) plot_.set_overlays(shown.under, shown.over);
+    bool changed = false, grown = false;
+    Lesson::OverlayViews shown = lesson_.overlay_views(plot_.width(), plot_.height(), &changed, &grown);
+    // Views over the lesson's own parts: the plot holds no copy of them.
+    if (changed)
+        plot_.set_overlays(std::move(shown.under), std::move(shown.over),
+                           grown ? OverlaidPicture::Change::Grown : OverlaidPicture::Change::Replaced);
 
     if (!travel_times_box_->isChecked()) return;
     const auto [x_from, x_to] = travel_time_range(lesson, plot_.width(), plot_.height());

@@ -215,7 +215,7 @@ TEST(KeyClaims, TheKeyHasARowForEveryMarkInViewAndForNoOther) {
         lesson.start(Settings{c.gradient, c.zoom});
         for (const std::string& a : c.angles) ASSERT_EQ(lesson.new_angle(a), "");
         lesson.set_overlays(LessonOverlays{std::nullopt, c.exact, false});
-        const Picture picture = lesson.view_picture(false, kPlotWidth, kPlotHeight);
+        const Picture picture = lesson.view_picture(false, kPlotWidth, kPlotHeight).flattened();
         const LegendRows rows = legend_rows_in(picture, kPlotWidth, kPlotHeight);
         const ViewRect view = view_of(picture);
         const double xs = lesson.state().source_x, ys = lesson.state().source_y;
@@ -245,7 +245,7 @@ TEST(KeyClaims, TheKeyHasARowForEveryMarkInViewAndForNoOther) {
 TEST(KeyClaims, MarksOutsideTheViewHaveNoRow) {
     Lesson lesson;
     lesson.start(Settings{25, 1});
-    const Picture picture = lesson.view_picture(false, kPlotWidth, kPlotHeight);
+    const Picture picture = lesson.view_picture(false, kPlotWidth, kPlotHeight).flattened();
     ASSERT_GT(picture.size(), 2u);
     const LegendRows rows = legend_rows_in(picture, kPlotWidth, kPlotHeight);
     EXPECT_FALSE(rows.has(LegendMark::Source));

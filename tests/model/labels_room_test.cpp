@@ -68,7 +68,7 @@ TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
         lesson.set_overlays(overlays);
         lesson.start(Settings{c.gradient, c.zoom});
         for (const char* angle : {"-60", "-30", "0", "20", "45"}) ASSERT_EQ(lesson.new_angle(angle), "");
-        const Picture view = lesson.view_picture(true, c.width, c.height);
+        const Picture view = lesson.view_picture(true, c.width, c.height).flattened();
         const Picture shown = compose_picture(view, overlay_for(view),
                                               legend_for_picture(view, c.width, c.height, {}, lesson.settings_line()));
 

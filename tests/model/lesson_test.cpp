@@ -215,7 +215,7 @@ TEST(LessonTest, AViewPutsTheOverlaysAndScalesAroundTheLessonsMarks) {
     lesson.new_angle("40");
     lesson.set_overlays(LessonOverlays{4.0, true, true});
     const double w = 640, h = 480;
-    const Picture first = lesson.view_picture(true, w, h);
+    const Picture first = lesson.view_picture(true, w, h).flattened();
 
     // Every operation of the lesson, in its order, untouched.
     EXPECT_TRUE(same_ops(picture_of_layers(first, LayerSet::all()

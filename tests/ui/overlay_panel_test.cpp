@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 
+#include "model/lesson.h"
 #include "model/physics.h"
 #include "model/wave_model.h"
 #include "surface/core/format.h"
@@ -295,6 +296,45 @@ TEST_F(OverlayPanelTest, TravelTimeCurveFollowsTheGradientAndEveryNewRay) {
     const TimePoint p = curve->data().exact[curve->data().exact.size() / 2];
     EXPECT_EQ(p.t, *physics::first_arrival(0.05f, s.source_x, s.source_y, p.x));
     EXPECT_NE(p.t, before[before.size() / 2].t);
+}
+
+// The plot shows the faint picture and the overlays from the lesson's own
+// pictures, never from copies: a lesson of a thousand rays with the faint
+// one under it is held once. A new ray's layered polyline grows the same
+// picture, and the plot adds it to what it shows.
+TEST_F(OverlayPanelTest, TheFaintPictureAndTheOverlaysAreShownFromTheLessonsOwnPictures) {
+    const auto pictures_with = [this](Layer layer) {
+        std::set<const Picture*> found;
+        const PictureView shown = ui.plot->shown_view();
+        for (const PictureView::Run& run : shown.runs())
+            for (std::size_t n = run.from; n < run.to; ++n)
+                if (run.picture->ops()[n].layer == layer) found.insert(run.picture);
+        return found;
+    };
+    change_gradient(10);
+    const Picture* faint = window->lesson().previous();
+    ASSERT_NE(faint, nullptr);
+    EXPECT_EQ(pictures_with(Layer::Previous), std::set<const Picture*>{faint});
+    const PictureView shown = ui.plot->shown_view();
+    for (const PictureView::Run& run : shown.runs()) {
+        if (run.picture->ops()[run.from].layer == Layer::Fronts) {
+            EXPECT_EQ(run.picture, &ui.picture());
+        }
+    }
+
+    box("layers")->setChecked(true);
+    settle();
+    const std::set<const Picture*> layered = pictures_with(Layer::LayeredRays);
+    ASSERT_EQ(layered.size(), 1u);
+    const std::size_t before = (*layered.begin())->size();
+    dialogs.reply("-20");
+    ui.new_angle_button->click();
+    settle();
+    EXPECT_EQ(pictures_with(Layer::LayeredRays), layered);
+    EXPECT_GT((*layered.begin())->size(), before);
+    EXPECT_EQ(pictures_with(Layer::Previous), std::set<const Picture*>{faint});
+    // What the plot shows is still what the copy composed of the same parts shows.
+    EXPECT_EQ(ui.plot->shown_view().size(), ui.plot->shown_picture().size());
 }
 
 TEST_F(OverlayPanelTest, TheLessonsPictureIsTheSameWithEveryOverlayOn) {

@@ -85,7 +85,7 @@ void draw_axes(PlotSurface& plot, const ViewMapping& view, const AxesTexts& text
     text_at(edge + tick + kLabelGapPx * unit, view.bottom() + 2 * kLineHeightPx * unit, texts.depth + " ↓");
 }
 
-Picture axes_for_picture(const Picture& lesson, double width, double height, const AxesTexts& texts) {
+Picture axes_for_picture(const PictureView& lesson, double width, double height, const AxesTexts& texts) {
     if (lesson.empty() || !lesson.equal_units() || !(width > 0) || !(height > 0)) return overlay_for(lesson);
     return overlay_for(lesson,
                        [&](PlotSurface& plot) { draw_axes(plot, ViewMapping::of(lesson, width, height), texts); });

@@ -34,7 +34,7 @@ void draw_axes(PlotSurface& plot, const ViewMapping& view, const AxesTexts& text
 // of their own with the lesson's frame, to be put under its marks
 // (compose_picture). Empty for an empty lesson and for a graph (a picture
 // without equal units), whose axes are not distance and depth.
-Picture axes_for_picture(const Picture& lesson, double width, double height, const AxesTexts& texts);
+Picture axes_for_picture(const PictureView& lesson, double width, double height, const AxesTexts& texts);
 
 // The colour of the scales: a grey that reads on the medium and on white.
 inline constexpr Rgb kAxesColor{70, 70, 70};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "surface/core/picture_view.h"
 #include "surface/core/view_mapping.h"
 
 namespace diathlasi {
@@ -124,7 +125,7 @@ namespace {
 // User units onto the target, as the view mapping lays them out.
 struct Mapping {
     double ox, oy, sx, sy, left, top;
-    Mapping(const Picture& p, const PlanRect& r) : Mapping(ViewMapping::of(p, r.w, r.h), r) {}
+    Mapping(const PictureView& p, const PlanRect& r) : Mapping(ViewMapping(p.scale(), r.w, r.h, p.equal_units()), r) {}
     Mapping(const ViewMapping& v, const PlanRect& r)
         : ox(r.x), oy(r.y), sx(r.w / v.width()), sy(r.h / v.height()), left(v.left()), top(v.top()) {}
     PlanPoint operator()(float x, float y) const { return {ox + (x - left) * sx, oy + (y - top) * sy}; }
@@ -169,19 +170,19 @@ bool erases_corner_label(const DrawOp& op) {
 
 class Planner {
 public:
-    Planner(const Picture& picture, const PlanRect& target, const PlanOptions& options, const TextMeasure& measure,
+    Planner(const PictureView& view, const PlanRect& target, const PlanOptions& options, const TextMeasure& measure,
             PrimitiveSink& sink)
-        : picture_(picture), ops_(picture.ops()), target_(target), options_(options), measure_(measure), sink_(&sink),
-          map_(picture, target), bounds_(target.adjusted(-kPlanMargin, -kPlanMargin, kPlanMargin, kPlanMargin)),
+        : ops_(view), target_(target), options_(options), measure_(measure), sink_(&sink), map_(view, target),
+          bounds_(target.adjusted(-kPlanMargin, -kPlanMargin, kPlanMargin, kPlanMargin)),
           room_(options.room ? *options.room : own_room_) {}
 
     // Where the picture starts with an opaque box (the medium) the background
     // leaves out what the box will cover anyway, less a pixel's margin.
     void background() {
-        const auto first = std::find_if(ops_.begin(), ops_.end(),
-                                        [this](const DrawOp& op) { return options_.shown.contains(op.layer); });
+        std::size_t first = 0;
+        while (first < ops_.size() && !options_.shown.contains(ops_[first].layer)) ++first;
         PlanRect box, kept;
-        if (first != ops_.end() && box_rect(*first, box)) {
+        if (first < ops_.size() && box_rect(ops_[first], box)) {
             const PlanRect inner = box.adjusted(1, 1, -1, -1).intersected(target_);
             if (!inner.is_empty()) kept = inner;
         }
@@ -212,7 +213,7 @@ private:
         if (erases_corner_label(op))
             erase_corner(n);
         else if (op.kind != OpKind::Box || !covered_by_next_boxes(n))
-            draw(op);
+            draw(op, n);
     }
 
     double ratio() const { return options_.ratio; }
@@ -268,7 +269,7 @@ private:
             if (op.kind != OpKind::Text) continue;
             const PlanPoint p = map_(op.x1, op.y1);
             if (!finite(p)) break;
-            return measure_.text_box(picture_.text_of(op), op.font_size, options_.marks.text_of(op.layer), p)
+            return measure_.text_box(ops_.text_of(k), op.font_size, options_.marks.text_of(op.layer), p)
                 .adjusted(-1, -1, 2, 2);
         }
         return {};
@@ -285,7 +286,8 @@ private:
         sink_->fill(dev(both), PlanColor{ops_[n].color, false});
     }
 
-    void draw(const DrawOp& op) {
+    // Operation `n`, which is `op`.
+    void draw(const DrawOp& op, std::size_t n) {
         const PlanColor color = color_of(op);
         switch (op.kind) {
             case OpKind::Point: {
@@ -319,19 +321,19 @@ private:
                 // A text may start outside and still reach into the area.
                 if (!finite(p) || !target_.adjusted(-4000, -1000, 0, 0).contains(p)) break;
                 const double factor = options_.marks.text_of(op.layer);
-                const PlanRect box = measure_.text_box(picture_.text_of(op), op.font_size, factor, p);
+                const std::string& text = ops_.text_of(n);
+                const PlanRect box = measure_.text_box(text, op.font_size, factor, p);
                 // The key sets out its own lines, a little closer than the
                 // boxes measured here; labels drawn later keep clear of them.
                 if (op.layer != Layer::Legend && !room_.fits(box)) break;
                 room_.take(box);
-                sink_->text(dev(p), picture_.text_of(op), op.font_size, options_.marks.text_of(op.layer), color);
+                sink_->text(dev(p), text, op.font_size, options_.marks.text_of(op.layer), color);
                 break;
             }
         }
     }
 
-    const Picture& picture_;
-    const std::vector<DrawOp>& ops_;
+    const ViewOps ops_;
     const PlanRect target_;
     const PlanOptions& options_;
     const TextMeasure& measure_;
@@ -344,7 +346,7 @@ private:
 
 }  // namespace
 
-void plan_picture(const Picture& picture, std::size_t first, const PlanRect& target, const PlanOptions& options,
+void plan_picture(const PictureView& picture, std::size_t first, const PlanRect& target, const PlanOptions& options,
                   const TextMeasure& measure, PrimitiveSink& sink) {
     Planner planner(picture, target, options, measure, sink);
     if (options.background) planner.background();

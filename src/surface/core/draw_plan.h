@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 
 namespace diathlasi {
 
@@ -169,11 +170,11 @@ struct PlanOptions {
     TextRoom* room = nullptr;
 };
 
-// Hands `sink` the primitives of the operations of `picture` from `first`
-// on, mapped onto `target` (equal units across and down where the picture
+// Hands `sink` the primitives of the operations of `picture` (a picture, or
+// several composed as one view) from `first` on, mapped onto `target` (equal units across and down where the picture
 // asks for them). The operations of a hidden layer are passed over as if
 // they were not in the picture at all.
-void plan_picture(const Picture& picture, std::size_t first, const PlanRect& target, const PlanOptions& options,
+void plan_picture(const PictureView& picture, std::size_t first, const PlanRect& target, const PlanOptions& options,
                   const TextMeasure& measure, PrimitiveSink& sink);
 
 // How far beyond the target a segment or a dot is still let through before

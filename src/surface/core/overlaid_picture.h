@@ -13,9 +13,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 
 namespace diathlasi {
 
@@ -29,17 +31,20 @@ public:
         Grown,     // `under` the same, `over` with operations added at its end
         Replaced,  // anything else: composed afresh
     };
+    // Overlays handed over as pictures, kept here; what changed is found by
+    // comparing them with the ones before.
     Change set_overlays(Picture under, Picture over);
+    // Overlays as views over pictures kept elsewhere (and alive as long as
+    // the views need them: see PictureView::add of a shared picture), with
+    // what changed as whoever drew them knows it. Nothing is copied.
+    Change set_overlays(PictureView under, PictureView over, Change change);
 
     bool has_overlays() const { return !under_.empty() || !over_.empty(); }
-    const Picture& under() const { return under_; }
-    const Picture& over() const { return over_; }
+    const PictureView& under() const { return under_; }
+    const PictureView& over() const { return over_; }
 
     // Operations [from, to) of one of the pictures.
-    struct Run {
-        const Picture* picture = nullptr;
-        std::size_t from = 0, to = 0;
-    };
+    using Run = PictureView::Run;
     // The runs that show the lesson's picture `lesson` with the overlays,
     // brought up to date; `lesson` stays where it is while they are used.
     const std::vector<Run>& runs(const Picture& lesson);
@@ -48,14 +53,22 @@ public:
     std::size_t size() const { return size_; }
     std::uint64_t generation() const { return generation_; }
 
+    // The runs as one view with the lesson's frame.
+    PictureView view(const Picture& lesson);
     // The one picture the runs make, with the lesson's frame: a copy, for
     // saving it or rendering it whole.
     Picture flattened(const Picture& lesson);
 
 private:
+    Change set_views(PictureView under, PictureView over, Change change);
     void add_run(const Picture& picture, std::size_t from, std::size_t to);
+    void add_view(const PictureView& view, std::size_t skip);
 
-    Picture under_, over_;
+    // What set_overlays was last handed as pictures (at first none); null
+    // when views.
+    std::shared_ptr<Picture> own_under_ = std::make_shared<Picture>();
+    std::shared_ptr<Picture> own_over_ = std::make_shared<Picture>();
+    PictureView under_, over_;
     std::vector<Run> runs_;
     std::size_t size_ = 0;
     std::uint64_t generation_ = 0;

@@ -121,7 +121,7 @@ constexpr std::size_t kPieceSize = 64 * 1024;
 
 }  // namespace
 
-bool write_picture_json(const Picture& picture, const JsonSink& sink, std::string_view extra_members) {
+bool write_picture_json(const PictureView& picture, const JsonSink& sink, std::string_view extra_members) {
     const Scale& s = picture.scale();
     std::string out;
     out.reserve(kPieceSize + 1024);
@@ -132,13 +132,15 @@ bool write_picture_json(const Picture& picture, const JsonSink& sink, std::strin
     put_field(out, "bottom", s.bottom());
     out += "}, \"operations\": [";
     bool first = true;
-    for (const DrawOp& op : picture.ops()) {
-        out += first ? "\n  " : ",\n  ";
-        first = false;
-        put_operation(out, picture, op);
-        if (out.size() >= kPieceSize) {
-            if (!sink(out)) return false;
-            out.clear();
+    for (const PictureView::Run& run : picture.runs()) {
+        for (std::size_t n = run.from; n < run.to; ++n) {
+            out += first ? "\n  " : ",\n  ";
+            first = false;
+            put_operation(out, *run.picture, run.picture->ops()[n]);
+            if (out.size() >= kPieceSize) {
+                if (!sink(out)) return false;
+                out.clear();
+            }
         }
     }
     out += first ? "]" : "\n]";
@@ -150,7 +152,7 @@ bool write_picture_json(const Picture& picture, const JsonSink& sink, std::strin
     return sink(out);
 }
 
-std::string picture_to_json(const Picture& picture, std::string_view extra_members) {
+std::string picture_to_json(const PictureView& picture, std::string_view extra_members) {
     std::string whole;
     write_picture_json(
         picture,

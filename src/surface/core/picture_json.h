@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 
 namespace diathlasi {
 
@@ -12,7 +12,7 @@ namespace diathlasi {
 // failed and the rest would be lost anyway).
 using JsonSink = std::function<bool(std::string_view)>;
 
-// The picture as data: its scale and its operations in drawing order, with
+// The picture (or several composed as one view) as data: its scale and its operations in drawing order, with
 // every coordinate in the shortest form that reads back to the same
 // single-precision value. Handed to `sink` in pieces of a few tens of
 // kilobytes as it is produced, so that a picture of thousands of rays never
@@ -22,9 +22,9 @@ using JsonSink = std::function<bool(std::string_view)>;
 // the operations, as it is: one or more members already in JSON form
 // (`"name": value, ...`), for figures that go with the picture but are not
 // drawn in it. Without them the text is the picture's alone.
-bool write_picture_json(const Picture& picture, const JsonSink& sink, std::string_view extra_members = {});
+bool write_picture_json(const PictureView& picture, const JsonSink& sink, std::string_view extra_members = {});
 
 // The same text, whole.
-std::string picture_to_json(const Picture& picture, std::string_view extra_members = {});
+std::string picture_to_json(const PictureView& picture, std::string_view extra_members = {});
 
 }  // namespace diathlasi

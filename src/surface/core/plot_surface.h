@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 
 namespace diathlasi {
 
@@ -112,17 +113,18 @@ private:
 // a surface at the lesson's scale, framed as the lesson is (its scale and its
 // rule of units). Without `draw`, an empty one: nothing to lay over it.
 template <typename Draw>
-Picture overlay_for(const Picture& lesson, Draw draw) {
+Picture overlay_for(const PictureView& lesson, Draw draw) {
     PlotSurface plot;
     const Scale& s = lesson.scale();
     plot.set_scale(s.left, s.top, s.right(), s.bottom());
     draw(plot);
     Picture overlay = plot.picture();
-    overlay.set_frame_of(lesson);
+    overlay.set_scale(lesson.scale());
+    overlay.set_equal_units(lesson.equal_units());
     return overlay;
 }
 
-inline Picture overlay_for(const Picture& lesson) {
+inline Picture overlay_for(const PictureView& lesson) {
     return overlay_for(lesson, [](PlotSurface&) {});
 }
 

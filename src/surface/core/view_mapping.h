@@ -7,6 +7,7 @@
 // equal: nothing of the requested view is lost.
 
 #include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 
 namespace diathlasi {
 
@@ -20,6 +21,9 @@ public:
     // The mapping of a picture, by the rule it asks for.
     static ViewMapping of(const Picture& picture, double width, double height) {
         return ViewMapping(picture.scale(), width, height, picture.equal_units());
+    }
+    static ViewMapping of(const PictureView& view, double width, double height) {
+        return ViewMapping(view.scale(), width, height, view.equal_units());
     }
 
     // The user units the rectangle shows: left and top as requested, width

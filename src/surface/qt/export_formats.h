@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 #include "surface/qt/picture_renderer.h"
 
 class QIODevice;
@@ -20,7 +20,7 @@ namespace diathlasi {
 // images have that many times `device_pixel_ratio` pixels, vector files are
 // of that size.
 struct ExportRequest {
-    const Picture& picture;
+    const PictureView& picture;
     QSize size;
     double device_pixel_ratio = 1.0;
     const RenderStyle& style;

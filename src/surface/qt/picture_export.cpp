@@ -11,7 +11,8 @@
 
 namespace diathlasi {
 
-QImage render_picture_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style) {
+QImage render_picture_image(const PictureView& picture, QSize size, double device_pixel_ratio,
+                            const RenderStyle& style) {
     QImage image(size * device_pixel_ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(device_pixel_ratio);
     QPainter painter(&image);
@@ -19,7 +20,8 @@ QImage render_picture_image(const Picture& picture, QSize size, double device_pi
     return image;
 }
 
-QImage render_bounded_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style) {
+QImage render_bounded_image(const PictureView& picture, QSize size, double device_pixel_ratio,
+                            const RenderStyle& style) {
     const double ratio = bounded_pixel_ratio(size, device_pixel_ratio);
     if (ratio == device_pixel_ratio) return render_picture_image(picture, size, device_pixel_ratio, style);
     QImage image(size * ratio, QImage::Format_RGB32);
@@ -57,7 +59,7 @@ ExportResult failed(const Name& file_name, const QString& why) {
 
 }  // namespace
 
-ExportResult export_picture(const Picture& picture, const QString& file_name, QSize size, double device_pixel_ratio,
+ExportResult export_picture(const PictureView& picture, const QString& file_name, QSize size, double device_pixel_ratio,
                             const RenderStyle& style, std::string_view json_extra) {
     const ExportFormat* format = export_format_for(file_name);
     if (!format)
@@ -83,7 +85,7 @@ ExportResult export_picture(const Picture& picture, const QString& file_name, QS
     return {true, {}};
 }
 
-ExportResult export_picture(const Picture& picture, const std::string& file_name_bytes, QSize size,
+ExportResult export_picture(const PictureView& picture, const std::string& file_name_bytes, QSize size,
                             double device_pixel_ratio, const RenderStyle& style, std::string_view json_extra) {
     const QString file_name = QString::fromStdString(file_name_bytes);
     // Invalid bytes read as U+FFFD, which does not read back as they were.

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 #include "surface/qt/picture_renderer.h"
 
 class QImage;
@@ -26,11 +26,13 @@ inline constexpr qint64 kMaxWindowImagePixels = qint64{1} << 24;
 double bounded_pixel_ratio(QSize size, double ratio);
 
 // The picture as an image of `size` logical pixels at `device_pixel_ratio`.
-QImage render_picture_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style);
+QImage render_picture_image(const PictureView& picture, QSize size, double device_pixel_ratio,
+                            const RenderStyle& style);
 
 // The same, bounded: beyond kMaxWindowImagePixels at a lower ratio, its
 // marks painted in its own pixels.
-QImage render_bounded_image(const Picture& picture, QSize size, double device_pixel_ratio, const RenderStyle& style);
+QImage render_bounded_image(const PictureView& picture, QSize size, double device_pixel_ratio,
+                            const RenderStyle& style);
 
 struct ExportResult {
     bool ok = false;
@@ -46,12 +48,12 @@ QString quoted_file_name(const QString& file_name);
 // `size` is the plot area's size in logical pixels; PNG is written at that
 // size times `device_pixel_ratio`, SVG and PDF as vectors of that size.
 // `json_extra` goes into a JSON file only (ExportRequest::json_extra).
-ExportResult export_picture(const Picture& picture, const QString& file_name, QSize size, double device_pixel_ratio,
+ExportResult export_picture(const PictureView& picture, const QString& file_name, QSize size, double device_pixel_ratio,
                             const RenderStyle& style, std::string_view json_extra = {});
 
 // The same for a name given as bytes, as on the command line: a name that is
 // not UTF-8 is refused, since it could only be written under another one.
-ExportResult export_picture(const Picture& picture, const std::string& file_name_bytes, QSize size,
+ExportResult export_picture(const PictureView& picture, const std::string& file_name_bytes, QSize size,
                             double device_pixel_ratio, const RenderStyle& style, std::string_view json_extra = {});
 
 }  // namespace diathlasi

@@ -231,8 +231,9 @@ private:
     std::vector<QRgb> saved_;
 };
 
-void paint(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
-           LayerSet shown, bool background, double ratio, std::size_t last = SIZE_MAX, TextRoom* room = nullptr) {
+void paint(QPainter& painter, const PictureView& picture, std::size_t first, const QRectF& target,
+           const RenderStyle& style, LayerSet shown, bool background, double ratio, std::size_t last = SIZE_MAX,
+           TextRoom* room = nullptr) {
     painter.save();
     painter.setClipRect(ratio == 1 ? target : to_qrectf(to_plan_rect(target).scaled(ratio)), Qt::IntersectClip);
     PlanOptions options;
@@ -249,13 +250,13 @@ void paint(QPainter& painter, const Picture& picture, std::size_t first, const Q
 
 }  // namespace
 
-void render_picture(QPainter& painter, const Picture& picture, const QRectF& target, const RenderStyle& style,
+void render_picture(QPainter& painter, const PictureView& picture, const QRectF& target, const RenderStyle& style,
                     LayerSet shown, double ratio, TextRoom* room) {
     if (room) room->clear();
     paint(painter, picture, 0, target, style, shown, true, ratio, SIZE_MAX, room);
 }
 
-void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
+void render_picture_ops(QPainter& painter, const PictureView& picture, std::size_t first, const QRectF& target,
                         const RenderStyle& style, LayerSet shown, std::size_t last, double ratio, TextRoom* room) {
     if (first >= std::min(last, picture.size())) return;
     paint(painter, picture, first, target, style, shown, false, ratio, last, room);
@@ -334,8 +335,8 @@ private:
 
 }  // namespace
 
-QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
-                           LayerSet shown, std::size_t last, const TextRoom* room) {
+QRegion picture_ops_region(const PictureView& picture, std::size_t first, const QRectF& target,
+                           const RenderStyle& style, LayerSet shown, std::size_t last, const TextRoom* room) {
     const QRect area = target.toAlignedRect();
     if (area.isEmpty() || first >= std::min(last, picture.size())) return {};
     PlanOptions options;

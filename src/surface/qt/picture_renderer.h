@@ -56,7 +56,7 @@ QColor plan_color(PlanColor color, const RenderStyle& style);
 // device pixels rather than being scaled down (an image too large to keep
 // at the screen's ratio, kept smaller).
 // With `room`, the texts painted are added to it (see TextRoom), emptied first.
-void render_picture(QPainter& painter, const Picture& picture, const QRectF& target, const RenderStyle& style,
+void render_picture(QPainter& painter, const PictureView& picture, const QRectF& target, const RenderStyle& style,
                     LayerSet shown = LayerSet::all(), double ratio = 1, TextRoom* room = nullptr);
 
 // Draws the operations from `first` on (up to `last`, not included) over
@@ -65,7 +65,7 @@ void render_picture(QPainter& painter, const Picture& picture, const QRectF& tar
 // operations followed by this from n. With `room`, the texts already on the
 // device are those in it, rather than those of the first n operations: for
 // pictures painted one over another.
-void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t first, const QRectF& target,
+void render_picture_ops(QPainter& painter, const PictureView& picture, std::size_t first, const QRectF& target,
                         const RenderStyle& style, LayerSet shown = LayerSet::all(), std::size_t last = SIZE_MAX,
                         double ratio = 1, TextRoom* room = nullptr);
 
@@ -73,8 +73,8 @@ void render_picture_ops(QPainter& painter, const Picture& picture, std::size_t f
 // layers in `shown`) can change, in the target's coordinates, rounded out to
 // tiles of 64 units; empty when they draw nothing there. A ray across the
 // plot gives a staircase of tiles rather than its whole bounding box.
-QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRectF& target, const RenderStyle& style,
-                           LayerSet shown = LayerSet::all(), std::size_t last = SIZE_MAX,
+QRegion picture_ops_region(const PictureView& picture, std::size_t first, const QRectF& target,
+                           const RenderStyle& style, LayerSet shown = LayerSet::all(), std::size_t last = SIZE_MAX,
                            const TextRoom* room = nullptr);
 
 }  // namespace diathlasi

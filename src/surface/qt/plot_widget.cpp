@@ -78,7 +78,15 @@ Picture PlotWidget::shown_source_copy() const {
 }
 
 void PlotWidget::set_overlays(Picture under, Picture over) {
-    switch (overlaid_.set_overlays(std::move(under), std::move(over))) {
+    overlays_changed(overlaid_.set_overlays(std::move(under), std::move(over)));
+}
+
+void PlotWidget::set_overlays(PictureView under, PictureView over, OverlaidPicture::Change change) {
+    overlays_changed(overlaid_.set_overlays(std::move(under), std::move(over), change));
+}
+
+void PlotWidget::overlays_changed(OverlaidPicture::Change change) {
+    switch (change) {
         case OverlaidPicture::Change::None: return;
         // Added to the image like the model's own new operations.
         case OverlaidPicture::Change::Grown: picture_changed(); return;
@@ -87,6 +95,13 @@ void PlotWidget::set_overlays(Picture under, Picture over) {
             cache_outdated();
             return;
     }
+}
+
+PictureView PlotWidget::shown_view() const {
+    const Picture& lesson = surface_.picture();
+    PictureView runs = overlaid_.has_overlays() ? overlaid_.view(lesson) : PictureView(lesson);
+    if (!shown_layers_.contains(Layer::Axes) || axes_picture().empty()) return runs;
+    return compose_view(runs, axes_picture(), PictureView());
 }
 
 Picture PlotWidget::shown_picture() const {
@@ -175,13 +190,12 @@ QRegion PlotWidget::bring_cache_up_to_date() {
     }
     {
         QPainter painter(&cache_);
-        // A copy with the overlays only for as long as it is drawn.
-        if (replay_limit_ || !axes_picture().empty())
+        // A replay frame is a picture of its own; otherwise the lesson, its
+        // overlays and the scales are drawn where they are, never copied.
+        if (replay_limit_)
             render_picture(painter, shown_picture(), target, style, LayerSet::all(), plan_ratio, &text_room_);
-        else if (overlaid_.has_overlays())
-            render_picture(painter, shown_source_copy(), target, style, shown_layers_, plan_ratio, &text_room_);
         else
-            render_picture(painter, surface_.picture(), target, style, shown_layers_, plan_ratio, &text_room_);
+            render_picture(painter, shown_view(), target, style, shown_layers_, plan_ratio, &text_room_);
     }
     cache_valid_ = true;
     cached_ = now;
@@ -221,7 +235,7 @@ void PlotWidget::changeEvent(QEvent* event) {
 }
 
 ExportResult PlotWidget::save_picture_to(const QString& file_name) const {
-    return export_picture(handout_picture(), file_name, size(), devicePixelRatioF(), render_style(),
+    return export_picture(handout_view(), file_name, size(), devicePixelRatioF(), render_style(),
                           json_extra_ ? json_extra_() : std::string());
 }
 
@@ -244,7 +258,7 @@ void PlotWidget::save_picture() {
 
 void PlotWidget::copy_picture() const {
     QApplication::clipboard()->setImage(
-        render_bounded_image(handout_picture(), size(), devicePixelRatioF(), render_style()));
+        render_bounded_image(handout_view(), size(), devicePixelRatioF(), render_style()));
 }
 
 }  // namespace diathlasi

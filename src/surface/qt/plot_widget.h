@@ -62,6 +62,10 @@ public:
     // What the plot shows: the picture without its hidden layers, and during
     // a replay only the current frame.
     Picture shown_picture() const;
+    // What the plot shows outside a replay, hidden layers included (for
+    // whoever draws it to pass over), as a view: the model's picture, the
+    // overlays and the scales, none of them copied.
+    PictureView shown_view() const;
 
     // The layers the plot shows operations of now, overlays included.
     LayerSet layers_shown() const;
@@ -86,10 +90,13 @@ public:
     // key with the settings), made for the picture shown (the lesson's, with
     // its overlays) at the size it is written at. Left out while the layer
     // Legend is hidden.
-    using HandoutLegend = std::function<Picture(const Picture& lesson, QSize size)>;
+    using HandoutLegend = std::function<Picture(const PictureView& lesson, QSize size)>;
     void set_handout_legend(HandoutLegend make) { handout_legend_ = std::move(make); }
     // What Save and Copy write: shown_picture() with the handout's key over it.
     Picture handout_picture() const;
+    // The same as a view, which copies nothing while every layer is shown
+    // and no replay is under way.
+    PictureView handout_view() const;
 
     QAction* save_action() const { return save_action_; }
     QAction* copy_action() const { return copy_action_; }
@@ -104,6 +111,9 @@ public:
     // marks, `over` on top. They are shown, saved and copied with it; the
     // model's picture stays as the model drew it.
     void set_overlays(Picture under, Picture over);
+    // The same as views over pictures kept elsewhere, with what changed
+    // (see OverlaidPicture): nothing is copied.
+    void set_overlays(PictureView under, PictureView over, OverlaidPicture::Change change);
 
 signals:
     // The model has drawn (or what the plot shows of the picture changed):
@@ -142,6 +152,7 @@ private:
     // Called whenever the model draws: the image is brought up to date once
     // the drawing handler has returned, however many operations it drew.
     void picture_changed();
+    void overlays_changed(OverlaidPicture::Change change);
     // Brings the image up to what the plot shows: the operations drawn since,
     // or everything afresh. Returns the part of the plot that changed.
     QRegion bring_cache_up_to_date();

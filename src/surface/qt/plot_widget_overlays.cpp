@@ -1,6 +1,7 @@
 // The plot widget's overlays: the scales it draws under the lesson for its
 // own size, and the key that saved and copied pictures carry over it.
 #include <algorithm>
+#include <memory>
 
 #include "surface/qt/plot_widget.h"
 
@@ -39,12 +40,21 @@ bool PlotWidget::can_add_over_axes(std::size_t first) const {
     return true;
 }
 
-Picture PlotWidget::handout_picture() const {
-    Picture shown = shown_picture();
+Picture PlotWidget::handout_picture() const { return handout_view().flattened(); }
+
+PictureView PlotWidget::handout_view() const {
+    PictureView shown;
+    if (replay_limit_ || !(shown_layers_ == LayerSet::all())) {
+        // A frame, or some layers left out: a picture of its own.
+        auto frame = std::make_shared<const Picture>(shown_picture());
+        shown.set_frame_of(*frame);
+        shown.add(std::move(frame));
+    } else {
+        shown = shown_view();
+    }
     if (!handout_legend_ || !shown_layers_.contains(Layer::Legend)) return shown;
     // Made for what is shown, so that the key explains the overlays too.
-    const Picture legend = handout_legend_(shown, size());
-    for (const DrawOp& op : legend.ops()) shown.add_from(legend, op);
+    shown.add(shown.keep(handout_legend_(shown, size())));
     return shown;
 }
 

@@ -109,7 +109,7 @@ private:
 
 }  // namespace
 
-bool write_picture_svg(const Picture& picture, const QRectF& target, const RenderStyle& style, const QString& title,
+bool write_picture_svg(const PictureView& picture, const QRectF& target, const RenderStyle& style, const QString& title,
                        QIODevice& out) {
     QXmlStreamWriter xml(&out);
     // A line for each element, not indented: readable, and no longer than

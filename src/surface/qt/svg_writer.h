@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "surface/core/picture.h"
+#include "surface/core/picture_view.h"
 #include "surface/qt/picture_renderer.h"
 
 class QIODevice;
@@ -16,7 +16,7 @@ namespace diathlasi {
 // The picture on `target` (its top-left corner at (0, 0)), by the drawing
 // rules of every other back end, titled `title`. False when the device
 // failed.
-bool write_picture_svg(const Picture& picture, const QRectF& target, const RenderStyle& style, const QString& title,
+bool write_picture_svg(const PictureView& picture, const QRectF& target, const RenderStyle& style, const QString& title,
                        QIODevice& out);
 
 }  // namespace diathlasi

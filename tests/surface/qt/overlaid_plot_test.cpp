@@ -96,9 +96,14 @@ TEST_F(OverlaidPlotTest, AClearOfTheLessonComposesAfresh) {
     EXPECT_NE(overlaid.generation(), generation);
     EXPECT_TRUE(same_ops(again, compose_picture(plot->surface().picture(), o.under, o.over)));
     // The lesson's operations are shown from the lesson's own picture, not a copy.
+    const auto held = [&overlaid](const Picture* p) {
+        for (const PictureView* view : {&overlaid.under(), &overlaid.over()})
+            for (const PictureView::Run& run : view->runs())
+                if (run.picture == p) return true;
+        return false;
+    };
     for (const OverlaidPicture::Run& run : overlaid.runs(plot->surface().picture()))
-        EXPECT_TRUE(run.picture == &plot->surface().picture() || run.picture == &overlaid.under() ||
-                    run.picture == &overlaid.over());
+        EXPECT_TRUE(run.picture == &plot->surface().picture() || held(run.picture));
     // Overlays that lose operations are no growth.
     Picture fewer = o.over;
     fewer.clear();
