@@ -306,6 +306,10 @@ N (%1 to %2), as after a change of the coefficient</translation>
         <translation>Continue</translation>
     </message>
     <message>
+        <source>Συνέχεια του προηγούμενου μαθήματος</source>
+        <translation>Continue the previous lesson</translation>
+    </message>
+    <message>
         <source>Διάθλαση, έκδοση %1</source>
         <translation>Refraction, version %1</translation>
     </message>
@@ -762,6 +766,10 @@ depth</translation>
     <message>
         <source>%1 (εκτός εικόνας)</source>
         <translation>%1 (outside the picture)</translation>
+    </message>
+    <message>
+        <source>* εκτός εικόνας</source>
+        <translation>* outside the picture</translation>
     </message>
     <message>
         <source>δεν επιστρέφει</source>

@@ -176,6 +176,9 @@ bool Lesson::note_gradient_change(std::int16_t gradient, std::optional<double> a
 void Lesson::set_gradient_dragging(bool dragging) {
     dragging_ = dragging;
     if (!dragging) changed_in_drag_ = false;
+    // A drag is a change of its own, begun and ended by the hand: steps by
+    // keys just before or after it are not part of it.
+    last_change_at_.reset();
 }
 
 void Lesson::rezoom(std::int16_t zoom) {

@@ -124,7 +124,8 @@ public:
     // new one, and says whether it did. change_gradient calls it; a face
     // that runs the lesson afresh by other means calls it first.
     bool note_gradient_change(std::int16_t gradient, std::optional<double> at_seconds = std::nullopt);
-    // While `dragging`, the values the gradient bar passes are one change.
+    // While `dragging`, the values the gradient bar passes are one change;
+    // a drag is never part of a series of steps.
     void set_gradient_dragging(bool dragging);
     // The stored fronts redrawn at another zoom; the rays stay.
     void rezoom(std::int16_t zoom);

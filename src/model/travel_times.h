@@ -38,6 +38,9 @@ struct TravelTimeTexts {
     std::string title = "δρομοχρονική καμπύλη";
     std::string x_axis = "x";
     std::string t_axis = "T";
+    // How large the texts and marks are, and the room kept for them,
+    // against the normal look: larger on a projector.
+    double size = 1;
 };
 
 // How the curve's axes are laid out on a rectangle of width x height pixels:
@@ -55,7 +58,7 @@ struct TravelTimeAxes {
 };
 TravelTimeAxes travel_time_axes(const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
                                 const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width,
-                                double height);
+                                double height, double size = 1);
 
 // The curve as a picture of its own, in the layer TravelTimes: its scale
 // runs x_from..x_to across and 0..the axis's top up, within margins, on a

@@ -30,8 +30,14 @@ public:
     // settings, and runs a simulation in it. What the intro window's Continue
     // does.
     void start_simulation();
+    // The same with the lesson kept at the last end, run again (a fresh
+    // start when there is none any more): what the intro window's button
+    // for it does.
+    void resume_lesson();
 
 private:
+    void open_main_window();
+
     WaveModel model_;
     Dialogs* dialogs_;
     Settings start_;

@@ -10,8 +10,10 @@
 #include "model/wave_model.h"
 #include "surface/core/axes.h"
 #include "surface/qt/plot_widget.h"
+#include "ui/fold_section.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
+#include "ui/presentation_look.h"
 #include "ui/translated_texts.h"
 
 namespace diathlasi {
@@ -61,7 +63,8 @@ void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel&
                                       handout_settings_line(window.settings(), model.state().rays_degrees));
         });
     auto* legend = new LegendView(translated_legend_texts());
-    window.add_to_side_panel(legend);
+    // The key folds away on a small screen, under its own name.
+    window.add_to_side_panel(new FoldSection(legend->accessibleName(), QStringLiteral("legend_section"), legend));
     // The key explains the marks and the overlays the plot shows, and only
     // those: after every drawing, and when a resized plot shows more or less.
     const auto follow = [&plot, legend] {
@@ -71,6 +74,10 @@ void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel&
                              : legend_rows_in(plot.shown_view(), plot.width(), plot.height(), plot.shown_layers()));
     };
     QObject::connect(&plot, &PlotWidget::picture_drawn, legend, follow);
+    // On a projector the key grows with the window's texts, where there is room.
+    const auto grow = [legend](bool on) { legend->set_largest_scale(on ? PresentationLook::kTextFactor : 1); };
+    grow(plot.presentation());
+    QObject::connect(&plot, &PlotWidget::presentation_changed, legend, grow);
     plot.installEventFilter(new OnResize(legend, follow));
 }
 

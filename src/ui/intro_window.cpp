@@ -9,6 +9,7 @@
 
 #include "model/physics.h"
 #include "ui/labels.h"
+#include "ui/wrap_button.h"
 
 namespace diathlasi {
 
@@ -48,7 +49,8 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-IntroWindow::IntroWindow(std::function<void()> start_simulation) : start_simulation_(std::move(start_simulation)) {
+IntroWindow::IntroWindow(std::function<void()> start_simulation, std::function<void()> resume_lesson)
+    : start_simulation_(std::move(start_simulation)), resume_lesson_(std::move(resume_lesson)) {
     setObjectName(QStringLiteral("eisagogi"));
     // The first two words are Latin capitals, the other three Greek.
     setWindowTitle(tr("TA KYMATA ΓΙΑ ΑΥΞΑΝΟΜΕΝΟ ΒΑΘΟΣ"));
@@ -68,6 +70,17 @@ IntroWindow::IntroWindow(std::function<void()> start_simulation) : start_simulat
     // no focus.
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
+
+    // Beside Continue, which starts afresh as always (and Enter presses),
+    // when a lesson was kept at the last end.
+    resume_button = new WrapButton(tr("Συνέχεια του προηγούμενου μαθήματος"), this);
+    resume_button->setObjectName(QStringLiteral("resume"));
+    resume_button->setFont(button_font());
+    resume_button->setAutoDefault(false);
+    resume_button->setVisible(static_cast<bool>(resume_lesson_));
+    connect(resume_button, &QPushButton::clicked, this, [this] {
+        if (resume_lesson_) resume_lesson_();
+    });
 
     // lay_out gives each text its size and place.
     Label1 = make_label(this, "Label1", tr(kIntroText), twips_rect(120, 240, 7575, 3015), QColor(192, 255, 192),
@@ -128,8 +141,9 @@ void IntroWindow::lay_out() {
     keep_out_.clear();
     for (const QWidget* text :
          {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label2),
-          static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command1), static_cast<QWidget*>(ray_toggle)})
-        keep_out_.push_back(QRectF(text->geometry()).adjusted(-kClearance, -1, kClearance, 1));
+          static_cast<QWidget*>(Label3), static_cast<QWidget*>(Command1), static_cast<QWidget*>(ray_toggle),
+          static_cast<QWidget*>(resume_button)})
+        if (!text->isHidden()) keep_out_.push_back(QRectF(text->geometry()).adjusted(-kClearance, -1, kClearance, 1));
     trace_ray();
     update();
 }
@@ -167,10 +181,22 @@ void IntroWindow::lay_out_texts() {
     Command1->move(std::max(button_design.left(), Label1->geometry().right() + 1 + kGap), button_design.top());
     Label4->move(Command1->x() + contact_design.left() - button_design.left(),
                  std::max(contact_design.top(), Command1->geometry().bottom() + 1 + kGap / 2));
+    // The kept lesson's button under the contact line, as wide as the
+    // column, as tall as its wrapped caption.
+    QWidget* column_bottom = Label4;
+    if (resume_lesson_) {
+        const int w = column;
+        constexpr int kButtonPadding = 10;
+        const QRect words = resume_button->fontMetrics().boundingRect(QRect(0, 0, w - 2 * kButtonPadding, 10000),
+                                                                      Qt::TextWordWrap, resume_button->text());
+        resume_button->setGeometry(Command1->x(), Label4->geometry().bottom() + 1 + kGap, w,
+                                   words.height() + 2 * kButtonPadding);
+        column_bottom = resume_button;
+    }
     if (toggle_below)
         ray_toggle->move(Label1->x(), Label1->geometry().bottom() + 1 + kGap);
     else
-        ray_toggle->move(Command1->x(), Label4->geometry().bottom() + 1 + kGap);
+        ray_toggle->move(Command1->x(), column_bottom->geometry().bottom() + 1 + kGap);
 }
 
 // Each caption sits centred on a layer line, which stops short of it and goes

@@ -43,8 +43,10 @@ protected:
 class IntroWindow : public QWidget {
     Q_OBJECT
 public:
-    // `start_simulation` is what Continue runs.
-    explicit IntroWindow(std::function<void()> start_simulation);
+    // `start_simulation` is what Continue runs; `resume_lesson`, when
+    // given, what the button that goes on with the lesson kept at the last
+    // end runs (without it the button is hidden).
+    explicit IntroWindow(std::function<void()> start_simulation, std::function<void()> resume_lesson = {});
 
     void Form_Load();
     void Command1_Click();
@@ -74,6 +76,7 @@ public:
     static constexpr double kRayThickness = 2.4;
 
     QPushButton* Command1;
+    QPushButton* resume_button;
     QLabel* Label1;
     QLabel* Label4;
     QLabel* Label2;
@@ -100,6 +103,7 @@ private:
     void paint_line(class QPainter& painter, const LineControl& line) const;
 
     std::function<void()> start_simulation_;
+    std::function<void()> resume_lesson_;
     FormScale scale_;
     std::vector<QRectF> keep_out_;  // what the layers and the ray stay clear of
     QPolygonF ray_;

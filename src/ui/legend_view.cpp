@@ -23,7 +23,8 @@ QSize key_size(const LegendTexts& texts, const LegendRows& rows) {
 LegendView::LegendView(LegendTexts texts, QWidget* parent) : QWidget(parent), texts_(std::move(texts)) {
     setObjectName(QStringLiteral("legend"));
     setAccessibleName(tr("Υπόμνημα"));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As tall as its width asks for, never the full size where the column is narrower.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     draw();
@@ -52,20 +53,39 @@ void LegendView::draw() {
     picture_ = plot.picture();
 }
 
-QSize LegendView::sizeHint() const { return key_size(texts_, rows_); }
+QSize LegendView::sizeHint() const { return key_size(texts_, rows_) * largest_; }
 
 // Below half its size the words could no longer be read.
 QSize LegendView::minimumSizeHint() const { return key_size(texts_, rows_) / 2; }
 
-int LegendView::heightForWidth(int width) const {
+int LegendView::natural_height_for_width(int width) const {
     const QSize size = key_size(texts_, rows_);
-    return width >= size.width() ? size.height()
-                                 : static_cast<int>(std::ceil(size.height() * double(width) / size.width()));
+    const double scale = std::min(largest_, double(width) / size.width());
+    return static_cast<int>(std::ceil(size.height() * scale));
+}
+
+int LegendView::heightForWidth(int width) const {
+    const int natural = natural_height_for_width(width);
+    return height_limit_ > 0 ? std::min(natural, height_limit_) : natural;
+}
+
+void LegendView::set_height_limit(int pixels) {
+    if (pixels == height_limit_) return;
+    height_limit_ = std::max(pixels, 0);
+    updateGeometry();
+    update();
 }
 
 double LegendView::key_scale() const {
     const QSize size = key_size(texts_, rows_);
-    return std::min(1.0, std::min(double(width()) / size.width(), double(height()) / size.height()));
+    return std::min(largest_, std::min(double(width()) / size.width(), double(height()) / size.height()));
+}
+
+void LegendView::set_largest_scale(double largest) {
+    if (largest == largest_ || !(largest > 0)) return;
+    largest_ = largest;
+    updateGeometry();
+    update();
 }
 
 void LegendView::paintEvent(QPaintEvent*) {

@@ -30,8 +30,14 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
-    // How much the key is shrunk to fit the widget's width: 1 at most.
+    // How much the key is shrunk to fit the widget's width: `largest` at
+    // most (1, or more on a projector, where it grows with the window's texts).
     double key_scale() const;
+    void set_largest_scale(double largest);
+    // At most `pixels` tall (none: 0), shrunk the more where the room beside
+    // the plot is short; and the height it would take without that limit.
+    void set_height_limit(int pixels);
+    int natural_height_for_width(int width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +49,8 @@ private:
     LegendTexts texts_;
     LegendRows rows_;
     Picture picture_;
+    double largest_ = 1;
+    int height_limit_ = 0;
 };
 
 }  // namespace diathlasi

@@ -31,7 +31,7 @@ OverlayPanel::OverlayPanel(Lesson& lesson, PlotWidget& plot, QWidget* parent)
     : QWidget(parent), lesson_(lesson), plot_(plot) {
     setObjectName(QStringLiteral("overlays"));
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 4, 0, 4);
+    grid->setContentsMargins(0, 2, 0, 2);
 
     layers_box_ = make_check_box(tr("Λεπτά στρώματα"), "layers", this);
     layers_box_->setToolTip(
@@ -129,6 +129,8 @@ void OverlayPanel::set_overlays(const LessonOverlays& on) {
 }
 
 bool OverlayPanel::travel_times_shown() const { return travel_times_box_->isChecked(); }
+
+void OverlayPanel::set_travel_times_shown(bool shown) { travel_times_box_->setChecked(shown); }
 
 void OverlayPanel::show_thickness() {
     const auto [units, pixels] = view_height();

@@ -37,6 +37,7 @@ public:
     // The small plot, for the side panel (shown with its check box).
     TravelTimePlot* travel_time_plot() const { return travel_times_; }
     bool travel_times_shown() const;
+    void set_travel_times_shown(bool shown);
 
 signals:
     // A control changed which overlays are on.

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,7 +26,9 @@ namespace {
 
 // One more while the thin layers are shown: their exit.
 constexpr int kColumns = 6;
-// Rows shown before the table scrolls on its own.
+// Rows the table has room for at least, and those shown before it scrolls
+// on its own.
+constexpr int kLeastRows = 5;
 constexpr int kVisibleRows = 8;
 
 QString number(double value, const char* pattern) { return QString::fromStdString(format_number(value, pattern)); }
@@ -48,6 +52,27 @@ QStringList header_tips() {
                           "τόσο πλησιάζει την έξοδο της ομαλής ακτίνας"),
     };
 }
+
+// " (εκτός εικόνας)", as the exit's cell ends when the exit is beyond the
+// picture's edges.
+QString outside_suffix() { return RayFactsTable::tr("%1 (εκτός εικόνας)").arg(QString()); }
+
+// The table shows an exit beyond the picture as its number and a star, which
+// the note under the table explains: the words in every such cell would
+// widen the column past the room beside the plot. The cell keeps its text,
+// for a copy of the table and for a screen reader.
+class ExitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString suffix = outside_suffix();
+        if (!suffix.isEmpty() && option->text.endsWith(suffix))
+            option->text = option->text.chopped(suffix.size()) + '*';
+    }
+};
 
 }  // namespace
 
@@ -91,8 +116,9 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     : QWidget(parent), model_(model), plot_(plot) {
     setObjectName(QStringLiteral("ray_facts_panel"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 4, 0, 4);
+    column->setContentsMargins(0, 2, 0, 2);
     auto* title = new QLabel(tr("Στοιχεία των ακτίνων"), this);
+    title->setObjectName(QStringLiteral("ray_facts_title"));
     QFont title_font = title->font();
     title_font.setBold(true);
     title->setFont(title_font);
@@ -102,13 +128,21 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     table_->setObjectName(QStringLiteral("ray_facts"));
     set_columns(false);
     table_->verticalHeader()->hide();
+
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->setAccessibleName(title->text());
-    column->addWidget(table_);
+    table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(table_, 1);
+    table_->setItemDelegateForColumn(1, new ExitDelegate(table_));
+    fit_fonts(1);
+    outside_note_ = new QLabel(tr("* εκτός εικόνας"), this);
+    outside_note_->setObjectName(QStringLiteral("ray_facts_note"));
+    outside_note_->hide();
+    column->addWidget(outside_note_);
 
     copy_action_ = new QAction(tr("Αντιγραφή πίνακα ως κείμενο"), this);
     copy_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -123,6 +157,58 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     // A wider plot shows more of the surface on either side.
     plot_.installEventFilter(this);
     refresh();
+}
+
+void RayFactsTable::fit_fonts(double factor) {
+    const QFont base = font();
+    const auto scaled = [&base](double f) {
+        QFont font = base;
+        if (base.pointSizeF() > 0) font.setPointSizeF(base.pointSizeF() * f);
+        return font;
+    };
+    table_->setFont(scaled(factor));
+    // The titles a little smaller than the figures, a word a line: the
+    // columns are as wide as their figures.
+    table_->horizontalHeader()->setFont(scaled(0.85 * factor));
+    // Rows as close as their figures read well: more of them in the room there is.
+    table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(table_->font()).height() + 6);
+    table_->resizeColumnsToContents();
+}
+
+void RayFactsTable::fit_width() {
+    // Every column in view: on a narrow column beside the plot (a small
+    // laptop) the figures are set a little smaller rather than cut.
+    constexpr double kSmallest = 0.8;
+    fitted_width_ = width();
+    fit_fonts(1);
+    // Beyond the rows it always has room for, it may scroll: room for its bar.
+    const int bar = table_->rowCount() > kLeastRows ? table_->verticalScrollBar()->sizeHint().width() : 0;
+    const int room = width() - 2 * table_->frameWidth() - bar;
+    const int need = table_->horizontalHeader()->length();
+    if (room > 0 && need > room) {
+        // Letters do not scale quite evenly: a step or two more where needed.
+        double factor = 0.98 * room / need;
+        for (int tries = 0; tries < 5; ++tries) {
+            fit_fonts(std::max(kSmallest, factor));
+            if (factor <= kSmallest || table_->horizontalHeader()->length() <= room) break;
+            factor *= 0.97;
+        }
+    }
+    fit_height();
+}
+
+void RayFactsTable::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fit_width();
+}
+
+void RayFactsTable::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Narrower: fitted again. Wider by no more than a scroll bar (the side
+    // panel's, which comes and goes with the table's height): left as it
+    // is, or the two would take turns for ever.
+    constexpr int kScrollBarRoom = 24;
+    if (width() < fitted_width_ || width() > fitted_width_ + kScrollBarRoom) fit_width();
 }
 
 bool RayFactsTable::eventFilter(QObject* watched, QEvent* event) {
@@ -168,13 +254,19 @@ void RayFactsTable::refresh() {
     }
     now.rays = st.rays_degrees;
     shown_ = std::move(now);
-    fit_height();
+    bool outside = false;
+    for (int r = 0; r < table_->rowCount() && !outside; ++r)
+        outside = table_->item(r, 1)->text().endsWith(outside_suffix());
+    outside_note_->setVisible(outside);
+    fit_width();
     table_->scrollToBottom();
 }
 
 void RayFactsTable::set_columns(bool layered) {
-    const QStringList headers = ray_facts_headers(layered);
+    QStringList headers = ray_facts_headers(layered);
     table_->setColumnCount(static_cast<int>(headers.size()));
+    // A word a line: the columns are as narrow as their figures allow.
+    for (QString& title : headers) title.replace(QLatin1Char(' '), QLatin1Char('\n'));
     table_->setHorizontalHeaderLabels(headers);
     const QStringList tips = header_tips();
     for (int c = 0; c < table_->columnCount(); ++c) table_->horizontalHeaderItem(c)->setToolTip(tips[c]);
@@ -191,15 +283,17 @@ void RayFactsTable::add_row(const QStringList& cells) {
 }
 
 void RayFactsTable::fit_height() {
-    // As tall as its rows, up to a few; beyond, it scrolls, and the side
+    // Room for a few rows at least, and for as many as it has up to a
+    // few more where the column has room; beyond, it scrolls, and the side
     // panel keeps room for what comes below it.
-    const int rows = std::clamp(table_->rowCount(), 1, kVisibleRows);
     const int row_height = table_->verticalHeader()->defaultSectionSize();
-    int height = table_->horizontalHeader()->sizeHint().height() + rows * row_height + 2 * table_->frameWidth();
+    int chrome = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
     if (table_->horizontalScrollBar()->isVisible() ||
         table_->horizontalHeader()->length() > table_->viewport()->width())
-        height += table_->horizontalScrollBar()->sizeHint().height();
-    table_->setFixedHeight(height);
+        chrome += table_->horizontalScrollBar()->sizeHint().height();
+    const int rows = std::clamp(table_->rowCount(), kLeastRows, kVisibleRows);
+    table_->setMinimumHeight(chrome + kLeastRows * row_height);
+    table_->setMaximumHeight(chrome + rows * row_height);
 }
 
 QString RayFactsTable::text() const {

@@ -17,6 +17,7 @@
 #include "surface/core/picture.h"
 
 class QAction;
+class QLabel;
 class QTableWidget;
 
 namespace diathlasi {
@@ -66,6 +67,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Larger letters (presentation mode): taller rows and titles.
+    void changeEvent(QEvent* event) override;
+    // A narrower column: the figures may have to be set smaller.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The part of the plot's units the plot shows now.
@@ -85,9 +90,15 @@ private:
     void set_columns(bool layered);
     void add_row(const QStringList& cells);
     void fit_height();
+    // The table's letters at `factor` times the panel's.
+    void fit_fonts(double factor);
+    void fit_width();
 
     const WaveModel& model_;
     PlotWidget& plot_;
+    // "* εκτός εικόνας", while a row has an exit beyond the picture.
+    QLabel* outside_note_ = nullptr;
+    int fitted_width_ = -1000;  // the width fit_width last fitted the figures to
     QTableWidget* table_;
     QAction* copy_action_;
     std::optional<Shown> shown_;

@@ -22,9 +22,11 @@ TravelTimeTexts translated_travel_time_texts() {
     return t;
 }
 
-void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height) {
+void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height, double size) {
     plot.clear();
-    draw_travel_times(plot, data, width, height, translated_travel_time_texts());
+    TravelTimeTexts texts = translated_travel_time_texts();
+    texts.size = size;
+    draw_travel_times(plot, data, width, height, texts);
 }
 
 bool is_csv_name(const QString& file_name) { return file_name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive); }
@@ -76,7 +78,8 @@ TravelTimePlot::TravelTimePlot(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     plot_ = new PlotWidget(this);
     plot_->setObjectName(QStringLiteral("travel_times_plot"));
-    plot_->setMinimumHeight(220);
+    // Over the plot's band above the surface, as tall as the band.
+    plot_->setMinimumHeight(100);
     column->addWidget(plot_);
     // The main plot's keys save and copy the main plot; this one is saved
     // from its own menu.
@@ -95,7 +98,15 @@ void TravelTimePlot::show_data(TravelTimeData data) {
     redraw();
 }
 
-void TravelTimePlot::redraw() { draw_travel_time_plot(plot_->surface(), data_, plot_->width(), plot_->height()); }
+void TravelTimePlot::redraw() {
+    draw_travel_time_plot(plot_->surface(), data_, plot_->width(), plot_->height(), size_);
+}
+
+void TravelTimePlot::set_size(double size) {
+    if (size == size_) return;
+    size_ = size;
+    redraw();
+}
 
 void TravelTimePlot::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

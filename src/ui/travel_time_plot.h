@@ -24,7 +24,7 @@ TravelTimeTexts translated_travel_time_texts();
 
 // Draws the curve of `data` on `plot` afresh, on a rectangle of width x
 // height pixels.
-void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height);
+void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height, double size = 1);
 
 // Writes the exact curve of `data` as CSV (travel_times_csv): replaced only
 // by a complete file, as pictures are.
@@ -49,6 +49,8 @@ public:
     // Shows the curve of `data`; what was shown before goes.
     void show_data(TravelTimeData data);
     const TravelTimeData& data() const { return data_; }
+    // Texts and marks `size` times as large (on a projector).
+    void set_size(double size);
 
     PlotWidget& plot() const { return *plot_; }
     QAction* save_csv_action() const { return save_csv_action_; }
@@ -65,6 +67,7 @@ private:
     PlotWidget* plot_;
     QAction* save_csv_action_;
     TravelTimeData data_;
+    double size_ = 1;
 };
 
 }  // namespace diathlasi

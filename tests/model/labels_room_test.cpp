@@ -52,17 +52,27 @@ struct Case {
     std::int16_t gradient, zoom;
     double width, height;
     bool exact_fronts;
+    // Painted for a projector: the lesson's marks and labels larger, the
+    // scales' numbers too.
+    bool presentation = false;
 };
 
 TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
     const Case cases[] = {
-        {25, 20, 1000, 650, false},  {0, 20, 1000, 650, true}, {-5, 20, 1000, 650, true}, {-5, 100, 1000, 650, true},
-        {-10, 60, 1000, 650, false}, {0, 100, 390, 420, true}, {-5, 20, 390, 420, true},  {25, 100, 390, 420, true},
+        {25, 20, 1000, 650, false},     {0, 20, 1000, 650, true},         {-5, 20, 1000, 650, true},
+        {-5, 100, 1000, 650, true},     {-10, 60, 1000, 650, false},      {0, 100, 390, 420, true},
+        {-5, 20, 390, 420, true},       {25, 100, 390, 420, true},        {-5, 100, 1000, 650, true, true},
+        {0, 20, 1000, 650, true, true}, {-10, 60, 390, 420, false, true}, {25, 20, 1344, 1080, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "gradient " << c.gradient << ", zoom " << c.zoom << ", " << c.width
-                                        << " px");
+        SCOPED_TRACE(testing::Message() << "gradient " << c.gradient << ", zoom " << c.zoom << ", " << c.width << " px"
+                                        << (c.presentation ? ", presentation" : ""));
         Lesson lesson;
+        if (c.presentation) {
+            LessonTexts texts = LessonTexts::greek();
+            texts.axes.size = 1.4;
+            lesson.set_texts(texts);
+        }
         LessonOverlays overlays;
         overlays.exact_fronts = c.exact_fronts;
         lesson.set_overlays(overlays);
@@ -73,7 +83,9 @@ TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
                                               legend_for_picture(view, c.width, c.height, {}, lesson.settings_line()));
 
         Painted sink;
-        plan_picture(shown, 0, PlanRect{0, 0, c.width, c.height}, {}, RoughMeasure(), sink);
+        PlanOptions options;
+        if (c.presentation) options.marks = MarkScale::presentation();
+        plan_picture(shown, 0, PlanRect{0, 0, c.width, c.height}, options, RoughMeasure(), sink);
         const auto& m = sink.marks;
         // The key's own lines are set by the key, closer than a rough box.
         std::set<std::string> key_words;

@@ -155,16 +155,16 @@ TEST(LessonTest, StepsByKeysInQuickSuccessionAreOneChange) {
     lesson.change_gradient(Settings{17, 20}, 13.0);
     EXPECT_EQ(lesson.previous_gradient(), 18);
 
-    // A drag stays one change however slowly it goes, and a series begun in
-    // it goes on from it.
+    // A drag is one change however slowly it goes, never part of a series
+    // of steps just before or after it.
     lesson.set_gradient_dragging(true);
-    for (const double at : {20.0, 25.0, 30.0})
+    for (const double at : {13.2, 18.0, 25.0})
         lesson.change_gradient(Settings{static_cast<std::int16_t>(at / 5), 20}, at);
     EXPECT_EQ(lesson.previous_gradient(), 17);
     lesson.set_gradient_dragging(false);
-    lesson.change_gradient(Settings{5, 20}, 30.5);
-    EXPECT_EQ(lesson.previous_gradient(), 17);
-    lesson.change_gradient(Settings{4, 20}, 40.0);
+    lesson.change_gradient(Settings{4, 20}, 25.5);
+    EXPECT_EQ(lesson.previous_gradient(), 5);
+    lesson.change_gradient(Settings{3, 20}, 25.9);
     EXPECT_EQ(lesson.previous_gradient(), 5);
 }
 

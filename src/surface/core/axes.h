@@ -15,6 +15,9 @@ struct AxesTexts {
     std::string distance = "x";
     std::string depth = "βάθος";
     std::string surface = "επιφάνεια";
+    // How large the numbers and words are, and the room kept for them,
+    // against the normal look: larger on a projector.
+    double size = 1;
 };
 
 // A round step (1, 2 or 5 times a power of ten) that cuts `span` into at

@@ -83,6 +83,8 @@ public:
     // drawn for the widget's size and the picture's scale, with these
     // words; nothing: none. They are the layer Axes, hidden with it.
     void set_axes(std::optional<AxesTexts> texts);
+    // How much larger the scales' numbers and words are in presentation mode.
+    static constexpr double kPresentationAxesSize = 1.4;
     // The scales as the plot shows them now; empty without them.
     const Picture& axes_picture() const;
 
@@ -184,6 +186,7 @@ private:
         QSize size;
         bool empty = true;
         bool equal_units = true;
+        bool presentation = false;
         friend bool operator==(const AxesKey&, const AxesKey&) = default;
     };
     mutable std::optional<AxesKey> axes_drawn_for_;

@@ -17,9 +17,12 @@ const Picture& PlotWidget::axes_picture() const {
     const Picture& lesson = surface_.picture();
     // Their ticks and words keep their size in pixels: drawn anew for every
     // scale and size, and only then.
-    const AxesKey now{lesson.scale(), size(), lesson.empty(), lesson.equal_units()};
+    const AxesKey now{lesson.scale(), size(), lesson.empty(), lesson.equal_units(), presentation_};
     if (axes_drawn_for_ != now) {
-        axes_ = axes_texts_ ? axes_for_picture(lesson, width(), height(), *axes_texts_) : Picture();
+        std::optional<AxesTexts> texts = axes_texts_;
+        // On a projector their numbers grow with the window's texts.
+        if (texts && presentation_) texts->size = kPresentationAxesSize;
+        axes_ = texts ? axes_for_picture(lesson, width(), height(), *texts) : Picture();
         axes_drawn_for_ = now;
     }
     return axes_;

@@ -41,23 +41,48 @@ QVariant value(const QString& key, const QVariant& fallback) {
     return settings ? settings->value(key, fallback) : fallback;
 }
 
-bool set_value(const QString& key, const QVariant& value) {
+namespace {
+
+// Opens the file for writing once its lock could be had in time; null
+// when it cannot be used, made or locked.
+std::unique_ptr<QSettings> open_for_writing() {
     const QString file = path();
     // QSettings reads the file again before it writes.
-    if (state_of(file) == State::Unusable) return false;
-    if (!QDir().mkpath(QFileInfo(file).path())) return false;
+    if (state_of(file) == State::Unusable) return nullptr;
+    if (!QDir().mkpath(QFileInfo(file).path())) return nullptr;
     {
         // QSettings would wait for the lock as long as it takes: a lock left
         // by another computer is taken for stale only after half a minute,
         // and a folder in its place never. A short try first; the lock is
         // let go at once, for QSettings to take it again.
         QLockFile lock(file + QStringLiteral(".lock"));
-        if (!lock.tryLock(static_cast<int>(kLockWait.count()))) return false;
+        if (!lock.tryLock(static_cast<int>(kLockWait.count()))) return nullptr;
     }
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(key, value);
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+bool written(QSettings& settings) {
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+}  // namespace
+
+bool set_value(const QString& key, const QVariant& value) {
+    const std::unique_ptr<QSettings> settings = open_for_writing();
+    if (!settings) return false;
+    settings->setValue(key, value);
+    return written(*settings);
+}
+
+bool set_group(const QString& group, const std::vector<std::pair<QString, QVariant>>& values) {
+    const std::unique_ptr<QSettings> settings = open_for_writing();
+    if (!settings) return false;
+    settings->remove(group);
+    settings->beginGroup(group);
+    for (const auto& [key, value] : values) settings->setValue(key, value);
+    settings->endGroup();
+    return written(*settings);
 }
 
 }  // namespace diathlasi::settings_file

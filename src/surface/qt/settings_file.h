@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <chrono>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace diathlasi::settings_file {
 
@@ -45,5 +47,9 @@ QVariant value(const QString& key, const QVariant& fallback);
 // Keeps `value` under `key`; false when it could not be saved (the file
 // unusable, its lock held, the folder not writable).
 bool set_value(const QString& key, const QVariant& value);
+
+// Replaces everything kept under `group` with `values` (keys within the
+// group), in one write; false as for set_value.
+bool set_group(const QString& group, const std::vector<std::pair<QString, QVariant>>& values);
 
 }  // namespace diathlasi::settings_file
