@@ -5,6 +5,7 @@
 
 #include "model/angle_reply.h"
 #include "model/lesson_ray_facts.h"
+#include "model/survey_picture.h"
 #include "surface/core/format.h"
 #include "surface/core/view_mapping.h"
 
@@ -49,6 +50,13 @@ LessonTexts LessonTexts::english() {
     t.axes.depth = "depth";
     t.axes.surface = "surface";
     t.travel_times.title = "travel-time curve";
+    t.legend.geophones = "geophone (seismometer) on the surface";
+    t.survey.too_few_picks = "at least three first arrivals are needed to find the coefficient";
+    t.survey.unexplained = "no value of the coefficient explains these arrivals: check the picks";
+    t.survey.record_title = "seismograms";
+    t.survey.estimate = "estimate: coefficient %1 ± %2 · RMS %3";
+    t.survey.estimate_v0 = "estimate: coefficient %1 ± %2 · v₀ %4 ± %5 · RMS %3";
+    t.survey.truth = "true coefficient %1";
     t.settings_line.gradient = "speed gradient %1";
     t.settings_line.zoom = "zoom \xC3\x97 %1";
     t.settings_line.one_angle = "angle: %1";
@@ -141,6 +149,8 @@ void Lesson::change_gradient(Settings settings) {
     if (started_ && settings.gradient != settings_.gradient) {
         if (!changed_in_drag_) keep_as_previous();
         changed_in_drag_ = dragging_;
+        // Another medium: the picks read off the old record mean nothing.
+        if (survey_picks_) std::fill(survey_picks_->begin(), survey_picks_->end(), std::nullopt);
     }
     // A fresh picture: the old one would only lie hidden under the medium,
     // and the band above the surface would keep the old corner label.
@@ -255,7 +265,16 @@ const OverlayPictures& Lesson::view_overlays(double width, double height, bool* 
         }
     }
     const std::uint64_t previous_shown = on.previous && previous_gradient_ ? previous_serial_ : 0;
-    changed = changed || !shown_valid_ || !(on == shown_on_) || previous_shown != shown_previous_;
+    // The survey's geophones, spread over what the view shows.
+    std::vector<double> geophones;
+    double px_per_unit = 0;
+    if (survey_ && !lesson.empty()) {
+        const auto [x_from, x_to] = travel_time_range(lesson, width, height);
+        geophones = survey_geophones(*survey_, x_from, x_to);
+        px_per_unit = ViewMapping::of(lesson, width, height).px_per_unit();
+    }
+    changed = changed || !shown_valid_ || !(on == shown_on_) || previous_shown != shown_previous_ ||
+              geophones != shown_geophones_ || px_per_unit != shown_geophones_px_;
     if (changed) {
         // Over the ground, under the lesson's marks: the layers, then the
         // faint picture; on top: the exact fronts, then the layered rays.
@@ -269,6 +288,9 @@ const OverlayPictures& Lesson::view_overlays(double width, double height, bool* 
         if (previous_shown) append(previous_, shown_.under);
         if (on.exact_fronts) append(exact_, shown_.over);
         if (on.layer_thickness) append(rays_, shown_.over);
+        if (!geophones.empty()) append(geophones_picture(lesson, geophones, width, height), shown_.over);
+        shown_geophones_ = std::move(geophones);
+        shown_geophones_px_ = px_per_unit;
         shown_on_ = on;
         shown_previous_ = previous_shown;
         shown_valid_ = true;
@@ -313,6 +335,38 @@ std::string Lesson::ray_facts_json(std::optional<double> layer_thickness) const 
 
 std::string Lesson::ray_facts_member(std::optional<double> layer_thickness) const {
     return ray_facts_json_member(lesson_ray_facts(state()), lesson_layered_exits(state(), layer_thickness));
+}
+
+void Lesson::set_survey(std::optional<SurveySettings> survey) {
+    const bool other_geophones = !survey || !survey_ || survey->count != survey_->count ||
+                                 survey->positions != survey_->positions;
+    survey_ = std::move(survey);
+    if (other_geophones) survey_picks_.reset();
+}
+
+void Lesson::set_survey_picks(std::optional<std::vector<std::optional<double>>> picks) {
+    survey_picks_ = std::move(picks);
+}
+
+std::optional<Survey> Lesson::survey(double view_width, double view_height) const {
+    if (!survey_) return std::nullopt;
+    const auto [x_from, x_to] = travel_time_range(picture(), view_width, view_height);
+    return run_survey(state(), *survey_, x_from, x_to, survey_picks_ ? &*survey_picks_ : nullptr);
+}
+
+std::string Lesson::survey_member(double view_width, double view_height) const {
+    const auto s = survey(view_width, view_height);
+    return s ? survey_json_member(*s, texts_.survey) : std::string();
+}
+
+Picture Lesson::survey_travel_time_picture(const std::optional<Survey>& survey, double width, double height,
+                                           double view_width, double view_height, std::optional<double> truth) const {
+    const auto [x_from, x_to] = travel_time_range(picture(), view_width, view_height);
+    PlotSurface plot;
+    draw_travel_times(plot, travel_time_data(state(), x_from, x_to), width, height, texts_.travel_times);
+    if (survey)
+        draw_survey_times(plot, *survey, state().source_x, state().source_y, width, height, texts_.survey, truth);
+    return plot.picture();
 }
 
 std::string Lesson::settings_line() const {

@@ -1,5 +1,6 @@
 #include "model/limits.h"
 
+#include "model/survey.h"
 #include "surface/core/format.h"
 
 namespace diathlasi {
@@ -14,7 +15,9 @@ std::string limits_json() {
     };
     return "{\"gradient\":[" + n(kGradientSettingMin) + "," + n(kGradientSettingMax) + "],\"zoom\":[" +
            n(kZoomSettingMin) + "," + n(kZoomSettingMax) + "],\"new_rays\":" + std::to_string(kMaxNewRays) +
-           ",\"thickness\":[" + n(kThinnestLayer) + "," + n(kThickestLayer) + "]}";
+           ",\"thickness\":[" + n(kThinnestLayer) + "," + n(kThickestLayer) +
+           "],\"geophones\":" + std::to_string(kMaxGeophones) +
+           ",\"default_geophones\":" + std::to_string(kDefaultGeophones) + ",\"noise\":" + n(kMaxNoise) + "}";
 }
 
 }  // namespace diathlasi
