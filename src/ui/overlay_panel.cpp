@@ -130,6 +130,8 @@ void OverlayPanel::set_overlays(const LessonOverlays& on) {
 
 bool OverlayPanel::travel_times_shown() const { return travel_times_box_->isChecked(); }
 
+void OverlayPanel::show_travel_times(bool on) { travel_times_box_->setChecked(on); }
+
 void OverlayPanel::show_thickness() {
     const auto [units, pixels] = view_height();
     thickness_label_->setText(

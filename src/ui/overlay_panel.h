@@ -37,6 +37,8 @@ public:
     // The small plot, for the side panel (shown with its check box).
     TravelTimePlot* travel_time_plot() const { return travel_times_; }
     bool travel_times_shown() const;
+    // Shows or hides the small plot, as its check box does.
+    void show_travel_times(bool on);
 
 signals:
     // A control changed which overlays are on.
