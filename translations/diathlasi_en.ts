@@ -166,24 +166,6 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
 the key and the settings line</translation>
     </message>
     <message>
-        <source>Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]
-                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]
-                                  [--exact-fronts] [--previous-gradient N]]
-                 [--travel-times ΑΡΧΕΙΟ] [--lang el|en]
-
-Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
-Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
-</source>
-        <translation>Usage: diathlasi [--gradient N] [--zoom N] [--angle DEGREES]... [--rezoom N]
-                 [--export FILE [--size WIDTHxHEIGHT] [--bare] [--layers THICKNESS]
-                                  [--exact-fronts] [--previous-gradient N]]
-                 [--travel-times FILE] [--lang el|en]
-
-Refraction of seismic waves in a medium whose speed grows linearly with depth.
-Without options it opens the introduction window.
-</translation>
-    </message>
-    <message>
         <source>ΠΑΧΟΣ</source>
         <translation>THICKNESS</translation>
     </message>
@@ -220,6 +202,82 @@ N (%1 to %2), as after a change of the coefficient</translation>
     <message>
         <source>η --export και η --travel-times γράφουν στο ίδιο αρχείο «%1»: δώστε δύο διαφορετικά ονόματα</source>
         <translation>--export and --travel-times would write the same file “%1”: give two different names</translation>
+    </message>
+    <message>
+        <source>N|ΘΕΣΕΙΣ</source>
+        <translation>N|PLACES</translation>
+    </message>
+    <message>
+        <source>σεισμική διασκόπηση: N γεώφωνα σε ίσες αποστάσεις στο πλάτος της εικόνας
+(1 έως 200, συνήθως 12), ή οι θέσεις τους x χωρισμένες με κόμμα: -40,0,25</source>
+        <translation>refraction survey: N geophones evenly spaced across the picture
+(1 to 200, usually 12), or their places x separated by commas: -40,0,25</translation>
+    </message>
+    <message>
+        <source>ΕΠΙΠΕΔΟ</source>
+        <translation>LEVEL</translation>
+    </message>
+    <message>
+        <source>θόρυβος στα σεισμογράμματα, από 0 (συνήθως) έως 10· 1 είναι το πλάτος
+του κύματος που ανεβαίνει κατακόρυφα από την πηγή</source>
+        <translation>noise on the seismograms, from 0 (usual) to 10; 1 is the amplitude
+of the wave that comes straight up from the source</translation>
+    </message>
+    <message>
+        <source>ο σπόρος του θορύβου: ίδιος σπόρος, ίδιος θόρυβος (συνήθως 1)</source>
+        <translation>the seed of the noise: the same seed, the same noise (usually 1)</translation>
+    </message>
+    <message>
+        <source>χωρίς παράθυρα: γράφει τα σεισμογράμματα των γεωφώνων, με τις
+αυτόματες αναγνώσεις των πρώτων αφίξεων, ως εικόνα (%1)</source>
+        <translation>without windows: writes the geophones&apos; seismograms, with the
+automatic picks of the first arrivals, as a picture (%1)</translation>
+    </message>
+    <message>
+        <source>χωρίς παράθυρα: γράφει πίνακα .csv με μία γραμμή ανά γεώφωνο,
+x,T_exact,T_pick (ακριβής πρώτη άφιξη και αυτόματη ανάγνωση)</source>
+        <translation>without windows: writes a .csv table with a line for each geophone,
+x,T_exact,T_pick (the exact first arrival and the automatic pick)</translation>
+    </message>
+    <message>
+        <source>τα γεώφωνα «%1» πρέπει να είναι ένας ακέραιος από 1 έως %2 ή έως %2 θέσεις x χωρισμένες με κόμμα, με τελεία για τα δεκαδικά</source>
+        <translation>the geophones “%1” must be a whole number from 1 to %2 or up to %2 places x separated by commas, with a point for decimals</translation>
+    </message>
+    <message>
+        <source>ο θόρυβος «%1» πρέπει να είναι αριθμός από 0 έως %2, με τελεία</source>
+        <translation>the noise “%1” must be a number from 0 to %2, with a point</translation>
+    </message>
+    <message>
+        <source>άγνωστος τύπος αρχείου «%1» για την --seismograms: επιτρέπονται %2</source>
+        <translation>unknown file type “%1” for --seismograms: %2 are allowed</translation>
+    </message>
+    <message>
+        <source>το αρχείο «%1» της --survey πρέπει να τελειώνει σε .csv</source>
+        <translation>the file “%1” of --survey must end in .csv</translation>
+    </message>
+    <message>
+        <source>η %1 και η %2 γράφουν στο ίδιο αρχείο: δώστε διαφορετικά ονόματα</source>
+        <translation>%1 and %2 write to the same file: give two different names</translation>
+    </message>
+    <message>
+        <source>Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]
+                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]
+                                  [--exact-fronts] [--previous-gradient N]]
+                 [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]
+                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv] [--lang el|en]
+
+Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
+Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
+</source>
+        <translation>Usage: diathlasi [--gradient N] [--zoom N] [--angle DEGREES]... [--rezoom N]
+                 [--export FILE [--size WIDTHxHEIGHT] [--bare] [--layers THICKNESS]
+                                  [--exact-fronts] [--previous-gradient N]]
+                 [--travel-times FILE] [--geophones N|PLACES] [--noise LEVEL]
+                 [--seed N] [--seismograms FILE] [--survey FILE.csv] [--lang el|en]
+
+Refraction of seismic waves in a medium whose speed grows linearly with depth.
+Without options it opens the introduction window.
+</translation>
     </message>
 </context>
 <context>
@@ -365,7 +423,7 @@ N (%1 to %2), as after a change of the coefficient</translation>
     </message>
     <message>
         <source>διεύθυνση άφιξης στην επιφάνεια</source>
-        <extracomment>The key: the dotted line at a ray's exit, the direction in which the ray arrives at the surface, drawn back into the ground.</extracomment>
+        <extracomment>The key: the dotted line at a ray&apos;s exit, the direction in which the ray arrives at the surface, drawn back into the ground.</extracomment>
         <translation>direction of arrival at the surface</translation>
     </message>
     <message>
@@ -402,6 +460,11 @@ N (%1 to %2), as after a change of the coefficient</translation>
         <source>Τα μέτωπα του μαθήματος: κάθε σημείο τους προχωρά ευθεία από την πηγή, με την ταχύτητα που έχει εκεί όπου βρίσκεται. Τα ακριβή μέτωπα ακολουθούν τις καμπύλες ακτίνες· γι’ αυτό τα δύο διαφέρουν, λίγο στην αρχή και περισσότερο αργότερα.</source>
         <extracomment>The key, under its rows while the exact fronts are on: what the march&apos;s front lines and the exact fronts are, and why they differ.</extracomment>
         <translation>The lesson&apos;s fronts: each of their points moves straight out from the source, at the speed where it is. The exact fronts follow the curved rays; so the two differ, a little at first and more later.</translation>
+    </message>
+    <message>
+        <source>γεώφωνο (σεισμόμετρο) στην επιφάνεια</source>
+        <extracomment>The key: the small triangles on the surface line, the geophones of a refraction survey.</extracomment>
+        <translation>geophone (seismometer) on the surface</translation>
     </message>
 </context>
 <context>
@@ -626,6 +689,16 @@ N (%1 to %2), as after a change of the coefficient</translation>
         <source>Ξαναφόρτωσέ τη</source>
         <translation>Reload it</translation>
     </message>
+    <message>
+        <source>Τα γεώφωνα «%1» στη διεύθυνση αγνοήθηκαν: πρέπει να είναι ένας ακέραιος από 1 έως %2 ή έως %2 θέσεις x χωρισμένες με κόμμα.</source>
+        <extracomment>The geophones of a survey in the page&apos;s address: a count or their places separated by commas; %2 the most.</extracomment>
+        <translation>The geophones “%1” in the address were ignored: they must be a whole number from 1 to %2 or up to %2 places x separated by commas.</translation>
+    </message>
+    <message>
+        <source>Ο κωδικός μυστηρίου «%1» στη διεύθυνση αγνοήθηκε.</source>
+        <extracomment>A mystery medium&apos;s code in the page&apos;s address that is no code.</extracomment>
+        <translation>The mystery code “%1” in the address was ignored.</translation>
+    </message>
 </context>
 <context>
     <name>diathlasi::PictureExport</name>
@@ -787,6 +860,13 @@ layers</translation>
     </message>
 </context>
 <context>
+    <name>diathlasi::RecordSectionView</name>
+    <message>
+        <source>Σεισμογράμματα: ένα ίχνος για κάθε γεώφωνο, ο χρόνος προς τα κάτω. Κλικ πάνω σε ίχνος: ανάγνωση της πρώτης άφιξης· σύρσιμο: μετακίνηση· δεξί κλικ: διαγραφή.</source>
+        <translation>Seismograms: one trace for each geophone, time downward. Click on a trace: pick its first arrival; drag: move the pick; right click: remove it.</translation>
+    </message>
+</context>
+<context>
     <name>diathlasi::ReplacingFile</name>
     <message>
         <source>δεν είναι κανονικό αρχείο και δεν αντικαθίσταται</source>
@@ -831,6 +911,156 @@ layers</translation>
     <message>
         <source>σφάλμα του δίσκου κατά την εγγραφή</source>
         <translation>the disk failed while writing</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::Survey</name>
+    <message>
+        <source>σεισμογράμματα</source>
+        <extracomment>Title of the record section: one seismogram for each geophone.</extracomment>
+        <translation>seismograms</translation>
+    </message>
+    <message>
+        <source>χρειάζονται τουλάχιστον τρεις πρώτες αφίξεις για να βρεθεί ο συντελεστής</source>
+        <extracomment>The fit of the speed gradient to the picked first arrivals cannot be made: too few picks.</extracomment>
+        <translation>at least three first arrivals are needed to find the coefficient</translation>
+    </message>
+    <message>
+        <source>καμία τιμή του συντελεστή δεν εξηγεί αυτές τις αφίξεις: ελέγξτε τις αναγνώσεις</source>
+        <extracomment>No gradient makes the law of the travel times fit the picked first arrivals.</extracomment>
+        <translation>no value of the coefficient explains these arrivals: check the picks</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>Axis of the record section: distance along the surface.</extracomment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>Axis of the record section: time, downward.</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>εκτίμηση: συντελεστής %1 ± %2 · RMS %3</source>
+        <extracomment>The gradient found from the picks: %1 the estimate, %2 its uncertainty, %3 the RMS misfit of the times.</extracomment>
+        <translation>estimate: coefficient %1 ± %2 · RMS %3</translation>
+    </message>
+    <message>
+        <source>εκτίμηση: συντελεστής %1 ± %2 · v₀ %4 ± %5 · RMS %3</source>
+        <extracomment>The same with the surface speed found too: %4 the speed, %5 its uncertainty.</extracomment>
+        <translation>estimate: coefficient %1 ± %2 · v₀ %4 ± %5 · RMS %3</translation>
+    </message>
+    <message>
+        <source>αληθινός συντελεστής %1</source>
+        <extracomment>The hidden gradient of a mystery medium, revealed beside the class&apos;s estimate.</extracomment>
+        <translation>true coefficient %1</translation>
+    </message>
+    <message>
+        <source>Ο πίνακας δεν αποθηκεύτηκε στο «%1»: %2</source>
+        <translation>The table was not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>η εγγραφή απέτυχε</source>
+        <translation>writing failed</translation>
+    </message>
+</context>
+<context>
+    <name>diathlasi::SurveyPanel</name>
+    <message>
+        <source>Αποκάλυψη</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Σεισμική διασκόπηση</source>
+        <translation>Refraction survey</translation>
+    </message>
+    <message>
+        <source>Γεώφωνα στην επιφάνεια καταγράφουν τα κύματα· από τις πρώτες αφίξεις στα σεισμογράμματα βρίσκεται ο συντελεστής ταχύτητας</source>
+        <translation>Geophones on the surface record the waves; the speed coefficient is found from the first arrivals on the seismograms</translation>
+    </message>
+    <message>
+        <source>Πόσα γεώφωνα, σε ίσες αποστάσεις στο πλάτος του σχεδίου. Στο σχέδιο: κλικ στην επιφάνεια προσθέτει γεώφωνο, σύρσιμο το μετακινεί, δεξί κλικ το αφαιρεί.</source>
+        <translation>How many geophones, evenly spaced across the plot. On the plot: a click on the surface adds a geophone, a drag moves it, a right click removes it.</translation>
+    </message>
+    <message>
+        <source>Θόρυβος στα σεισμογράμματα (1: το πλάτος του κύματος που ανεβαίνει κατακόρυφα)</source>
+        <translation>Noise on the seismograms (1: the amplitude of the wave that comes straight up)</translation>
+    </message>
+    <message>
+        <source>Ο σπόρος του θορύβου: ίδιος σπόρος, ίδιος θόρυβος</source>
+        <translation>The seed of the noise: the same seed, the same noise</translation>
+    </message>
+    <message>
+        <source>και η ταχύτητα στην επιφάνεια v₀</source>
+        <translation>and the surface speed v₀</translation>
+    </message>
+    <message>
+        <source>Αυτόματη ανάγνωση</source>
+        <translation>Automatic picking</translation>
+    </message>
+    <message>
+        <source>Διαβάζει τις πρώτες αφίξεις από τα ίχνη, με λόγο ενέργειας</source>
+        <translation>Picks the first arrivals from the traces, by an energy ratio</translation>
+    </message>
+    <message>
+        <source>Καθάρισμα αναγνώσεων</source>
+        <translation>Clear the picks</translation>
+    </message>
+    <message>
+        <source>Μυστήριο μέσο</source>
+        <translation>Mystery medium</translation>
+    </message>
+    <message>
+        <source>Κρύβει τον συντελεστή που δείχνει τώρα η μπάρα, τα μέτωπα και τις ακτίνες: η τάξη τον βρίσκει από τις πρώτες αφίξεις</source>
+        <translation>Hides the coefficient the bar shows now, the fronts and the rays: the class finds it from the first arrivals</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση μυστηρίου…</source>
+        <translation>Save mystery…</translation>
+    </message>
+    <message>
+        <source>Ένα αρχείο για την τάξη: το μέσο με τον συντελεστή της μπάρας, κρυμμένο</source>
+        <translation>A file for the class: the medium with the bar&apos;s coefficient, hidden</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα μυστηρίου…</source>
+        <translation>Open mystery…</translation>
+    </message>
+    <message>
+        <source>γεώφωνα</source>
+        <translation>geophones</translation>
+    </message>
+    <message>
+        <source>θόρυβος</source>
+        <translation>noise</translation>
+    </message>
+    <message>
+        <source>σπόρος</source>
+        <translation>seed</translation>
+    </message>
+    <message>
+        <source>Μυστήριο μέσο (*.mystery)</source>
+        <translation>Mystery medium (*.mystery)</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση μυστηρίου</source>
+        <translation>Save mystery</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα μυστηρίου</source>
+        <translation>Open mystery</translation>
+    </message>
+    <message>
+        <source>Το μυστήριο δεν αποθηκεύτηκε στο «%1»: %2</source>
+        <translation>The mystery was not saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>η εγγραφή απέτυχε</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>Το «%1» δεν είναι αρχείο μυστηρίου.</source>
+        <translation>“%1” is not a mystery file.</translation>
     </message>
 </context>
 <context>

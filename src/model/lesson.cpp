@@ -6,6 +6,7 @@
 
 #include "model/angle_reply.h"
 #include "model/lesson_ray_facts.h"
+#include "model/survey_picture.h"
 #include "surface/core/format.h"
 #include "surface/core/number_text.h"
 #include "surface/core/view_mapping.h"
@@ -18,11 +19,12 @@ void for_each_lesson_text(LessonTexts& t, const std::function<void(std::string_v
     // A text added to one of the structs and not here changes the struct's
     // size and stops the build.
     static_assert(sizeof(ModelTexts) == 10 * sizeof(std::string));
-    static_assert(sizeof(LegendTexts) == 15 * sizeof(std::string));
+    static_assert(sizeof(LegendTexts) == 16 * sizeof(std::string));
     static_assert(sizeof(AxesTexts) == 3 * sizeof(std::string));
     static_assert(sizeof(TravelTimeTexts) == 3 * sizeof(std::string));
     static_assert(sizeof(SettingsLineTexts) == 5 * sizeof(std::string));
-    static_assert(sizeof(LessonTexts) == 36 * sizeof(std::string));
+    static_assert(sizeof(SurveyTexts) == 8 * sizeof(std::string));
+    static_assert(sizeof(LessonTexts) == 45 * sizeof(std::string));
     visit("ModelTexts.angle_label", t.model.angle_label);
     visit("ModelTexts.step_label", t.model.step_label);
     visit("ModelTexts.strange_value", t.model.strange_value);
@@ -48,6 +50,7 @@ void for_each_lesson_text(LessonTexts& t, const std::function<void(std::string_v
     visit("LegendTexts.exact_front", t.legend.exact_front);
     visit("LegendTexts.previous", t.legend.previous);
     visit("LegendTexts.fronts_differ", t.legend.fronts_differ);
+    visit("LegendTexts.geophones", t.legend.geophones);
     visit("AxesTexts.distance", t.axes.distance);
     visit("AxesTexts.depth", t.axes.depth);
     visit("AxesTexts.surface", t.axes.surface);
@@ -59,6 +62,14 @@ void for_each_lesson_text(LessonTexts& t, const std::function<void(std::string_v
     visit("SettingsLineTexts.one_angle", t.settings_line.one_angle);
     visit("SettingsLineTexts.angles", t.settings_line.angles);
     visit("SettingsLineTexts.more_angles", t.settings_line.more_angles);
+    visit("SurveyTexts.too_few_picks", t.survey.too_few_picks);
+    visit("SurveyTexts.unexplained", t.survey.unexplained);
+    visit("SurveyTexts.record_title", t.survey.record_title);
+    visit("SurveyTexts.distance", t.survey.distance);
+    visit("SurveyTexts.time", t.survey.time);
+    visit("SurveyTexts.estimate", t.survey.estimate);
+    visit("SurveyTexts.estimate_v0", t.survey.estimate_v0);
+    visit("SurveyTexts.truth", t.survey.truth);
 }
 
 bool set_lesson_text(LessonTexts& texts, std::string_view name, std::string text) {
@@ -152,6 +163,9 @@ void Lesson::start(Settings settings, bool fresh_picture) {
 }
 
 void Lesson::change_gradient(Settings settings, std::optional<double> at_seconds) {
+    // Another medium: the picks read off the old record mean nothing.
+    if (started_ && settings.gradient != settings_.gradient && survey_picks_)
+        std::fill(survey_picks_->begin(), survey_picks_->end(), std::nullopt);
     note_gradient_change(settings.gradient, at_seconds);
     // A fresh picture: the old one would only lie hidden under the medium,
     // and the band above the surface would keep the old corner label.
@@ -322,6 +336,22 @@ Lesson::OverlayViews Lesson::overlay_views(double width, double height, bool* ch
         }
     }
     const std::uint64_t previous_shown = on.previous && previous_gradient_ ? previous_serial_ : 0;
+    // The survey's geophones, spread over what the view shows.
+    std::vector<double> geophones;
+    double px_per_unit = 0;
+    if (survey_ && !lesson.empty()) {
+        const auto [x_from, x_to] = travel_time_range(lesson, width, height);
+        geophones = survey_geophones(*survey_, x_from, x_to);
+        px_per_unit = ViewMapping::of(lesson, width, height).px_per_unit();
+    }
+    if (geophones != shown_geophones_ || px_per_unit != shown_geophones_px_) {
+        geophones_ = geophones.empty() ? nullptr
+                                       : std::make_shared<const Picture>(
+                                             geophones_picture(lesson, geophones, width, height));
+        shown_geophones_ = std::move(geophones);
+        shown_geophones_px_ = px_per_unit;
+        changed = true;
+    }
     changed = changed || !shown_valid_ || !(on == shown_on_) || previous_shown != shown_previous_;
     shown_on_ = on;
     shown_previous_ = previous_shown;
@@ -340,6 +370,7 @@ Lesson::OverlayViews Lesson::overlay_views(double width, double height, bool* ch
     if (previous_shown) views.under.add(previous_);
     if (on.exact_fronts) views.over.add(exact_);
     if (on.layer_thickness) views.over.add(rays_);
+    if (geophones_) views.over.add(geophones_);
     return views;
 }
 
@@ -392,6 +423,38 @@ std::string Lesson::ray_facts_json(std::optional<double> layer_thickness) const 
 
 std::string Lesson::ray_facts_member(std::optional<double> layer_thickness) const {
     return ray_facts_json_member(lesson_ray_facts(state()), lesson_layered_exits(state(), layer_thickness));
+}
+
+void Lesson::set_survey(std::optional<SurveySettings> survey) {
+    const bool other_geophones = !survey || !survey_ || survey->count != survey_->count ||
+                                 survey->positions != survey_->positions;
+    survey_ = std::move(survey);
+    if (other_geophones) survey_picks_.reset();
+}
+
+void Lesson::set_survey_picks(std::optional<std::vector<std::optional<double>>> picks) {
+    survey_picks_ = std::move(picks);
+}
+
+std::optional<Survey> Lesson::survey(double view_width, double view_height) const {
+    if (!survey_) return std::nullopt;
+    const auto [x_from, x_to] = travel_time_range(picture(), view_width, view_height);
+    return run_survey(state(), *survey_, x_from, x_to, survey_picks_ ? &*survey_picks_ : nullptr);
+}
+
+std::string Lesson::survey_member(double view_width, double view_height) const {
+    const auto s = survey(view_width, view_height);
+    return s ? survey_json_member(*s, texts_.survey) : std::string();
+}
+
+Picture Lesson::survey_travel_time_picture(const std::optional<Survey>& survey, double width, double height,
+                                           double view_width, double view_height, std::optional<double> truth) const {
+    const auto [x_from, x_to] = travel_time_range(picture(), view_width, view_height);
+    PlotSurface plot;
+    draw_travel_times(plot, travel_time_data(state(), x_from, x_to), width, height, texts_.travel_times);
+    if (survey)
+        draw_survey_times(plot, *survey, state().source_x, state().source_y, width, height, texts_.survey, truth);
+    return plot.picture();
 }
 
 std::string Lesson::settings_line() const {

@@ -20,6 +20,7 @@
 #include "model/limits.h"
 #include "model/model_texts.h"
 #include "model/settings.h"
+#include "model/survey.h"
 #include "model/travel_times.h"
 #include "model/wave_model.h"
 #include "surface/core/axes.h"
@@ -45,6 +46,7 @@ struct LessonTexts {
     AxesTexts axes;
     TravelTimeTexts travel_times;
     SettingsLineTexts settings_line;
+    SurveyTexts survey;
     static LessonTexts greek();
 };
 
@@ -196,6 +198,28 @@ public:
     // The settings line of the lesson as it stands.
     std::string settings_line() const;
 
+    // The refraction survey: off (nothing) until asked for. Its geophones
+    // stand on the plot in the layer Geophones while it is on.
+    void set_survey(std::optional<SurveySettings> survey);
+    const std::optional<SurveySettings>& survey_settings() const { return survey_; }
+    // The picks a student made, one entry a geophone; nothing: the
+    // automatic ones. A new gradient or other geophones take them away.
+    void set_survey_picks(std::optional<std::vector<std::optional<double>>> picks);
+    const std::optional<std::vector<std::optional<double>>>& survey_picks() const { return survey_picks_; }
+    // The survey of the medium as it stands, its geophones spread over the
+    // distances the plot shows on a view of view_width x view_height pixels.
+    // Nothing while it is off.
+    std::optional<Survey> survey(double view_width, double view_height) const;
+    // The same as a member of a JSON export's top-level object ("survey"),
+    // or nothing while it is off.
+    std::string survey_member(double view_width, double view_height) const;
+    // The travel-time curve with the survey's picks and fitted curve over
+    // it (travel_time_picture while the survey is off). `truth`: the gradient
+    // to show beside the estimate.
+    Picture survey_travel_time_picture(const std::optional<Survey>& survey, double width, double height,
+                                       double view_width, double view_height,
+                                       std::optional<double> truth = std::nullopt) const;
+
 private:
     void attach();
     bool refuse_beyond_limit();
@@ -241,6 +265,12 @@ private:
     std::vector<double> rays_angles_;  // the rays drawn into rays_
     OverlayPictures shown_;
     LessonOverlays shown_on_;
+    std::optional<SurveySettings> survey_;
+    std::optional<std::vector<std::optional<double>>> survey_picks_;
+    // The geophones drawn into shown_.over, and for which view.
+    std::vector<double> shown_geophones_;
+    double shown_geophones_px_ = 0;
+    std::shared_ptr<const Picture> geophones_;
     std::uint64_t shown_previous_ = 0;
     bool shown_valid_ = false;
 };

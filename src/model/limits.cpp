@@ -1,6 +1,7 @@
 #include "model/limits.h"
 
 #include "model/lesson_overlays.h"
+#include "model/survey.h"
 #include "surface/core/format.h"
 
 namespace diathlasi {
@@ -16,7 +17,9 @@ std::string limits_json() {
     return "{\"gradient\":[" + n(kGradientSettingMin) + "," + n(kGradientSettingMax) + "],\"zoom\":[" +
            n(kZoomSettingMin) + "," + n(kZoomSettingMax) + "],\"new_rays\":" + std::to_string(kMaxNewRays) +
            ",\"thickness\":[" + n(kThinnestLayer) + "," + n(kThickestLayer) + "],\"thickness_slider\":[" +
-           std::to_string(kThicknessSteps) + "," + std::to_string(kThicknessStartPosition) + "]}";
+           std::to_string(kThicknessSteps) + "," + std::to_string(kThicknessStartPosition) +
+           "],\"geophones\":" + std::to_string(kMaxGeophones) +
+           ",\"default_geophones\":" + std::to_string(kDefaultGeophones) + ",\"noise\":" + n(kMaxNoise) + "}";
 }
 
 }  // namespace diathlasi

@@ -8,6 +8,7 @@
 #include <Eigen/LU>
 #include <unsupported/Eigen/NonLinearOptimization>
 
+#include "model/limits.h"
 #include "model/physics.h"
 #include "surface/core/format.h"
 #include "surface/core/number_text.h"
@@ -159,6 +160,11 @@ std::optional<double> pick_arrival(const std::vector<double>& trace, double dt) 
         }
     }
     if (best < kMinRatio) return std::nullopt;
+    // A whole number of samples a unit (the round steps of record_step):
+    // the time as the nearest double to the round figure, 3.26 and not
+    // 3.2600000000000002.
+    const double per_unit = std::round(1 / dt);
+    if (per_unit >= 1 && std::fabs(per_unit * dt - 1) < 1e-12) return best_at / per_unit;
     return best_at * dt;
 }
 
@@ -445,6 +451,132 @@ std::string survey_json_member(const Survey& survey, const SurveyTexts& texts) {
     }
     out += "}\n}";
     return out;
+}
+
+namespace {
+
+// FNV-1a, 32 bits: the same on every machine.
+std::uint32_t hash_of(std::string_view text) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::string hex(std::uint32_t v, int digits) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, v >>= 4) out[static_cast<std::size_t>(i)] = kDigits[v & 0xF];
+    return out;
+}
+
+std::uint32_t code_hash(int gradient_setting, const std::string& nonce) {
+    return hash_of("diathlasi:" + nonce + ":" + std::to_string(gradient_setting));
+}
+
+// The survey's settings in the file, one a line.
+constexpr std::string_view kMysteryHeader = "diathlasi mystery\n";
+
+}  // namespace
+
+std::string mystery_code(int gradient_setting, std::uint16_t nonce) {
+    const std::string n = hex(nonce, 4);
+    return n + hex(code_hash(gradient_setting, n), 8);
+}
+
+std::optional<int> read_mystery_code(std::string_view code) {
+    if (code.size() != 12 || code.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos)
+        return std::nullopt;
+    std::string lower(code);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    const std::string nonce = lower.substr(0, 4);
+    for (int g = kGradientSettingMin; g <= kGradientSettingMax; ++g)
+        if (hex(code_hash(g, nonce), 8) == lower.substr(4)) return g;
+    return std::nullopt;
+}
+
+std::string mystery_file_text(const MysteryLesson& mystery, std::uint16_t nonce) {
+    std::string out(kMysteryHeader);
+    out += "code=" + mystery_code(mystery.gradient_setting, nonce) + "\n";
+    const SurveySettings& s = mystery.survey;
+    out += "geophones=";
+    if (s.positions) {
+        for (std::size_t i = 0; i < s.positions->size(); ++i) {
+            if (i > 0) out += ',';
+            append_shortest(out, (*s.positions)[i]);
+        }
+    } else {
+        out += std::to_string(s.count);
+    }
+    out += "\nnoise=";
+    append_shortest(out, s.noise);
+    out += "\nseed=" + std::to_string(s.seed) + "\n";
+    return out;
+}
+
+std::optional<MysteryLesson> read_mystery_file(std::string_view text) {
+    if (text.substr(0, kMysteryHeader.size()) != kMysteryHeader) return std::nullopt;
+    text.remove_prefix(kMysteryHeader.size());
+    MysteryLesson m;
+    bool have_code = false;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos) return std::nullopt;
+        const std::string_view key = line.substr(0, eq), value = line.substr(eq + 1);
+        const auto number = [](std::string_view v, double low, double high) -> std::optional<double> {
+            double x = 0;
+            const auto [p, ec] = read_double(v.data(), v.data() + v.size(), x);
+            if (v.empty() || ec != std::errc() || p != v.data() + v.size() || !(x >= low && x <= high))
+                return std::nullopt;
+            return x;
+        };
+        if (key == "code") {
+            const auto g = read_mystery_code(value);
+            if (!g) return std::nullopt;
+            m.gradient_setting = *g;
+            have_code = true;
+        } else if (key == "geophones") {
+            std::vector<double> list;
+            std::string_view rest = value;
+            while (true) {
+                const auto comma = rest.find(',');
+                const auto x = number(rest.substr(0, comma), -1e6, 1e6);
+                if (!x) return std::nullopt;
+                list.push_back(*x);
+                if (comma == std::string_view::npos) break;
+                rest.remove_prefix(comma + 1);
+            }
+            if (list.size() > static_cast<std::size_t>(kMaxGeophones)) return std::nullopt;
+            const bool count = list.size() == 1 && value.find_first_of(".eE") == std::string_view::npos &&
+                               list[0] >= 1 && list[0] == std::floor(list[0]);
+            if (count) {
+                m.survey.count = static_cast<int>(list[0]);
+            } else {
+                m.survey.count = static_cast<int>(list.size());
+                m.survey.positions = std::move(list);
+            }
+        } else if (key == "noise") {
+            const auto x = number(value, 0, kMaxNoise);
+            if (!x) return std::nullopt;
+            m.survey.noise = *x;
+        } else if (key == "seed") {
+            const auto x = number(value, 0, 4294967295.0);
+            if (!x || *x != std::floor(*x)) return std::nullopt;
+            m.survey.seed = static_cast<std::uint64_t>(*x);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!have_code) return std::nullopt;
+    return m;
 }
 
 }  // namespace diathlasi

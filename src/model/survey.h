@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/simulation_state.h"
@@ -160,5 +161,28 @@ std::string survey_csv(const Survey& survey);
 //              "fit": {"k", "v0", "sd_k", "rms", "picks_used"}}
 // or "fit": {"error": "..."}; null where nothing arrives or nothing was picked.
 std::string survey_json_member(const Survey& survey, const SurveyTexts& texts);
+
+// A mystery medium, to hand out: the gradient setting hidden in a code a
+// student does not read at a glance (not a secret: anyone who runs the
+// program learns it at «Αποκάλυψη»), and the survey to run on it.
+struct MysteryLesson {
+    int gradient_setting = 25;
+    SurveySettings survey;
+    friend bool operator==(const MysteryLesson&, const MysteryLesson&) = default;
+};
+
+// The code of a gradient setting (kGradientSettingMin..Max): twelve hex
+// digits, the first four a `nonce` that makes two codes of the same
+// gradient differ, the rest a hash of both.
+std::string mystery_code(int gradient_setting, std::uint16_t nonce);
+// The gradient setting of a code; nothing for any other text.
+std::optional<int> read_mystery_code(std::string_view code);
+
+// The mystery as a small text file: a first line that names it, then
+// "code=", "geophones=", "noise=" and "seed=" lines.
+std::string mystery_file_text(const MysteryLesson& mystery, std::uint16_t nonce);
+// What mystery_file_text writes (the survey's lines may be missing: its
+// defaults); nothing for any other text.
+std::optional<MysteryLesson> read_mystery_file(std::string_view text);
 
 }  // namespace diathlasi

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include <QCommandLineOption>
@@ -89,6 +91,30 @@ constexpr std::array kOptions = {
                                  "χωρίς παράθυρα: γράφει τη δρομοχρονική καμπύλη στο ΑΡΧΕΙΟ, ως πίνακα\n"
                                  ".csv (x,T) ή ως εικόνα (%1)· δέχεται και --angle"),
                true},
+    OptionSpec{"geophones", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N|ΘΕΣΕΙΣ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "σεισμική διασκόπηση: N γεώφωνα σε ίσες αποστάσεις στο πλάτος της εικόνας\n"
+                                 "(1 έως 200, συνήθως 12), ή οι θέσεις τους x χωρισμένες με κόμμα: -40,0,25"),
+               true},
+    OptionSpec{"noise", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΕΠΙΠΕΔΟ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "θόρυβος στα σεισμογράμματα, από 0 (συνήθως) έως 10· 1 είναι το πλάτος\n"
+                                 "του κύματος που ανεβαίνει κατακόρυφα από την πηγή"),
+               true},
+    OptionSpec{
+        "seed", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "N"),
+        QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ο σπόρος του θορύβου: ίδιος σπόρος, ίδιος θόρυβος (συνήθως 1)"),
+        true},
+    OptionSpec{"seismograms", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΑΡΧΕΙΟ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "χωρίς παράθυρα: γράφει τα σεισμογράμματα των γεωφώνων, με τις\n"
+                                 "αυτόματες αναγνώσεις των πρώτων αφίξεων, ως εικόνα (%1)"),
+               true},
+    OptionSpec{"survey", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΑΡΧΕΙΟ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "χωρίς παράθυρα: γράφει πίνακα .csv με μία γραμμή ανά γεώφωνο,\n"
+                                 "x,T_exact,T_pick (ακριβής πρώτη άφιξη και αυτόματη ανάγνωση)"),
+               true},
     OptionSpec{"lang", "el|en",
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
@@ -170,6 +196,35 @@ std::optional<PictureSize> picture_size_named(std::string_view text) {
     const auto h = whole_number_in(text.substr(x + 1), 1, kMaxPictureSide);
     if (!w || !h) return std::nullopt;
     return PictureSize{*w, *h};
+}
+
+std::optional<SurveySettings> geophones_named(std::string_view text) {
+    SurveySettings survey;
+    // A whole number alone is a count (a single geophone at a whole place
+    // is written with a decimal point: "25.0").
+    if (!text.empty() && text.find_first_not_of("+0123456789") == std::string_view::npos) {
+        const auto count = whole_number_in(text, 1, kMaxGeophones);
+        if (!count) return std::nullopt;
+        survey.count = *count;
+        return survey;
+    }
+    std::vector<double> positions;
+    while (true) {
+        const auto comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        double x = 0;
+        const auto [end, ec] = read_double(item.data(), item.data() + item.size(), x);
+        // Within the reach of the widest view the zoom allows, and then some.
+        if (item.empty() || ec != std::errc() || end != item.data() + item.size() || !(std::fabs(x) <= 1e6))
+            return std::nullopt;
+        positions.push_back(x);
+        if (positions.size() > static_cast<std::size_t>(kMaxGeophones)) return std::nullopt;
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    survey.count = static_cast<int>(positions.size());
+    survey.positions = std::move(positions);
+    return survey;
 }
 
 std::optional<Language> language_named(std::string_view name) {
@@ -311,6 +366,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     if (parser.values(QStringLiteral("angle")).size() > static_cast<qsizetype>(kMaxAngles))
         return fault(UsageError::Kind::TooManyAngles, "--angle");
 
+    // The survey is on once any of its options is given.
+    const auto survey = [&cl]() -> SurveySettings& {
+        if (!cl.survey) cl.survey.emplace();
+        return *cl.survey;
+    };
     int angle_index = 0;
     for (const QString& name : found) {
         const std::string option = "--" + name.toStdString();
@@ -361,17 +421,61 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         } else if (name == QLatin1String("lang")) {
             const std::string value = parser.value(name).toStdString();
             if (!language_named(value)) return fault(UsageError::Kind::UnknownLanguage, option, value);
+        } else if (name == QLatin1String("geophones")) {
+            const std::string value = parser.value(name).toStdString();
+            const auto named = geophones_named(value);
+            if (!named) return fault(UsageError::Kind::BadGeophones, option, value);
+            survey().count = named->count;
+            survey().positions = named->positions;
+        } else if (name == QLatin1String("noise")) {
+            const std::string value = parser.value(name).toStdString();
+            double level = 0;
+            const auto [end, ec] = read_double(value.data(), value.data() + value.size(), level);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size() ||
+                !(level >= 0 && level <= kMaxNoise))
+                return fault(UsageError::Kind::BadNoise, option, value);
+            survey().noise = level;
+        } else if (name == QLatin1String("seed")) {
+            std::optional<int> seed;
+            ranged(seed, 0, std::numeric_limits<int>::max());
+            if (seed) survey().seed = static_cast<std::uint64_t>(*seed);
+        } else if (name == QLatin1String("seismograms")) {
+            std::string value = parser.value(name).toStdString();
+            if (!known_export_extension(value)) return fault(UsageError::Kind::UnknownSeismogramsType, option, value);
+            cl.seismograms_file = typed_value(typed, name).value_or(std::move(value));
+            survey();
+        } else if (name == QLatin1String("survey")) {
+            std::string value = parser.value(name).toStdString();
+            if (!value.ends_with(".csv") && !value.ends_with(".CSV"))
+                return fault(UsageError::Kind::UnknownSurveyType, option, value);
+            cl.survey_file = typed_value(typed, name).value_or(std::move(value));
+            survey();
         }
         if (cl.error) return cl;
     }
     // The second would silently replace the first.
     if (cl.export_file && cl.travel_times_file && same_file(*cl.export_file, *cl.travel_times_file))
         return fault(UsageError::Kind::SameOutputFile, "--travel-times", *cl.travel_times_file);
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+        {"--export", &cl.export_file},
+        {"--travel-times", &cl.travel_times_file},
+        {"--seismograms", &cl.seismograms_file},
+        {"--survey", &cl.survey_file}};
+    for (std::size_t a = 0; a < std::size(outputs); ++a)
+        for (std::size_t b = a + 1; b < std::size(outputs); ++b)
+            if (*outputs[a].second && *outputs[b].second && same_file(**outputs[a].second, **outputs[b].second))
+                return fault(UsageError::Kind::SameOutputs, outputs[b].first, outputs[a].first);
+    const bool other_output = cl.travel_times_file || cl.seismograms_file || cl.survey_file;
     if (!cl.export_file) {
         // The travel-time curve shows the exits of the rays asked for.
         for (const char* option : {"angle", "rezoom", "size", "bare", "layers", "exact-fronts", "previous-gradient"})
-            if (parser.isSet(QLatin1String(option)) && !(cl.travel_times_file && option == std::string_view("angle")))
+            if (parser.isSet(QLatin1String(option)) && !(other_output && option == std::string_view("angle")))
                 return fault(UsageError::Kind::OnlyWithExport, std::string("--") + option);
+        // The survey's settings need something to write.
+        if (!other_output)
+            for (const char* option : {"geophones", "noise", "seed"})
+                if (parser.isSet(QLatin1String(option)))
+                    return fault(UsageError::Kind::OnlyWithExport, std::string("--") + option);
     }
     return cl;
 }
@@ -446,6 +550,32 @@ std::string usage_message(const UsageError& e) {
                                             "διαφορετικά ονόματα")
                     .arg(value);
             break;
+        case Kind::BadGeophones:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "τα γεώφωνα «%1» πρέπει να είναι ένας ακέραιος από 1 έως %2 ή έως %2 "
+                                            "θέσεις x χωρισμένες με κόμμα, με τελεία για τα δεκαδικά")
+                    .arg(value, QString::number(kMaxGeophones));
+            break;
+        case Kind::BadNoise:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "ο θόρυβος «%1» πρέπει να είναι αριθμός από 0 έως %2, με τελεία")
+                    .arg(value, QString::number(kMaxNoise));
+            break;
+        case Kind::UnknownSeismogramsType:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "άγνωστος τύπος αρχείου «%1» για την --seismograms: επιτρέπονται %2")
+                    .arg(value, q(allowed_export_extensions()));
+            break;
+        case Kind::UnknownSurveyType:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "το αρχείο «%1» της --survey πρέπει να τελειώνει σε .csv")
+                    .arg(value);
+            break;
+        case Kind::SameOutputs:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "η %1 και η %2 γράφουν στο ίδιο αρχείο: δώστε διαφορετικά ονόματα")
+                    .arg(value, option);
+            break;
         case Kind::UnknownTravelTimesType:
             m = QCoreApplication::translate("diathlasi::CommandLine",
                                             "άγνωστος τύπος αρχείου «%1» για την --travel-times: επιτρέπονται .csv, %2")
@@ -469,7 +599,8 @@ std::string command_line_help() {
         "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
         "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]\n"
         "                                  [--exact-fronts] [--previous-gradient N]]\n"
-        "                 [--travel-times ΑΡΧΕΙΟ] [--lang el|en]\n"
+        "                 [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]\n"
+        "                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv] [--lang el|en]\n"
         "\n"
         "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
         "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");

@@ -15,6 +15,7 @@
 
 #include "model/lesson_overlays.h"
 #include "model/limits.h"
+#include "model/survey.h"
 #include "surface/core/one_line.h"
 
 namespace diathlasi {
@@ -42,6 +43,11 @@ struct UsageError {
         BadLayerThickness,       // `value` of --layers
         UnknownTravelTimesType,  // `value`: a --travel-times name neither .csv nor a picture
         SameOutputFile,          // `value`: the --travel-times file, the one --export writes too
+        BadGeophones,            // `value` of --geophones
+        BadNoise,                // `value` of --noise
+        UnknownSeismogramsType,  // `value`: a --seismograms name with an extension not written
+        UnknownSurveyType,       // `value`: a --survey name not ending in .csv
+        SameOutputs,             // `option` and `value` (another option) write the same file
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -71,6 +77,11 @@ struct CommandLine {
     LessonOverlays overlays{std::nullopt, false, false};
     std::optional<int> previous_gradient;
     std::optional<std::string> travel_times_file;
+    // The refraction survey (--geophones, --noise, --seed), with its record
+    // section written as a picture (--seismograms) and its table (--survey).
+    std::optional<SurveySettings> survey;
+    std::optional<std::string> seismograms_file;
+    std::optional<std::string> survey_file;
 };
 
 // How many --angle options one line may hold: as many new rays as a lesson
@@ -109,6 +120,12 @@ struct PictureSize {
 };
 // "WIDTHxHEIGHT" (or with "X"), each from 1 to kMaxPictureSide.
 std::optional<PictureSize> picture_size_named(std::string_view text);
+
+// --geophones: a whole number from 1 to kMaxGeophones (that many, evenly
+// across the view), or positions along the surface separated by commas
+// ("-40,0,25.5"), at most kMaxGeophones of them; one position alone is
+// written with a decimal point ("25.0").
+std::optional<SurveySettings> geophones_named(std::string_view text);
 
 // "el" or "en"; nothing for any other name.
 std::optional<Language> language_named(std::string_view name);

@@ -8,6 +8,7 @@
 #include "surface/core/scripted_dialogs.h"
 #include "surface/qt/picture_export.h"
 #include "ui/handout.h"
+#include "ui/survey_files.h"
 #include "ui/translated_texts.h"
 #include "ui/travel_time_plot.h"
 
@@ -65,9 +66,17 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     }
     lesson.start(steps.settings, false);
     run_steps(lesson, dialogs, steps);
-    lesson.set_overlays(cl.overlays);
-
     int status = 0;
+    lesson.set_overlays(cl.overlays);
+    // Without a window the picks are the automatic ones.
+    if (cl.survey) lesson.set_survey(*cl.survey);
+    const auto report = [&err, &status](const ExportResult& result) {
+        if (!result.ok) {
+            err << "diathlasi: " << result.error.toStdString() << '\n';
+            status = 1;
+        }
+    };
+
     if (cl.export_file) {
         const QSize size(cl.width, cl.height);
         // Views over the lesson's own pictures: a lesson of a thousand rays
@@ -78,7 +87,8 @@ int run_export(const CommandLine& cl, std::ostream& err) {
         // A JSON file carries the exact figures of the lesson's rays beside
         // the picture, and where the layered rays come out while they are
         // drawn.
-        const std::string ray_facts = lesson.ray_facts_member();
+        std::string ray_facts = lesson.ray_facts_member();
+        if (cl.survey) ray_facts += ",\n" + lesson.survey_member(size.width(), size.height());
         // The name as it came, in bytes: export_picture refuses one that
         // would be written under another name.
         const ExportResult result = export_picture(picture, *cl.export_file, size, 1.0, default_render_style(),
@@ -95,6 +105,13 @@ int run_export(const CommandLine& cl, std::ostream& err) {
             err << "diathlasi: " << result.error.toStdString() << '\n';
             status = 1;
         }
+    }
+    if (cl.seismograms_file || cl.survey_file) {
+        // Over what the plot of the export, or of a full screen, shows.
+        const auto survey = lesson.survey(cl.width, cl.height);
+        if (cl.seismograms_file)
+            report(write_seismograms(*cl.seismograms_file, *survey, QSize(kSeismogramsWidth, kSeismogramsHeight)));
+        if (cl.survey_file) report(write_survey_csv(*cl.survey_file, *survey));
     }
     return status;
 }

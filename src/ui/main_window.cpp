@@ -30,6 +30,7 @@
 #include "ui/overlay_panel.h"
 #include "ui/presentation_look.h"
 #include "ui/ray_facts_table.h"
+#include "ui/survey_panel.h"
 #include "ui/translated_texts.h"
 #include "ui/wrap_button.h"
 
@@ -303,7 +304,24 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     add_to_side_panel(facts);
     facts->follow_layers([overlays] { return overlays->overlays().layer_thickness; });
     connect(overlays, &OverlayPanel::overlays_changed, facts, &RayFactsTable::refresh);
-    plot_->set_json_extra([this, overlays] { return lesson_->ray_facts_member(overlays->overlays().layer_thickness); });
+    // The refraction survey: its controls, then its record section.
+    auto* survey = new SurveyPanel(*lesson_, *plot_, *overlays->travel_time_plot(), *gradient_bar_, *gradient_label_);
+    add_to_side_panel(survey);
+    add_to_side_panel(survey->record_view());
+    // The picks and the fitted curve are drawn over the travel-time curve.
+    connect(survey, &SurveyPanel::survey_changed, overlays, [survey, overlays] {
+        if (survey->survey_on() && !overlays->travel_times_shown()) overlays->set_travel_times_shown(true);
+    });
+    survey->hide_in_mystery = [this, facts](bool hidden) {
+        cursor_readout_->setVisible(!hidden);
+        facts->setVisible(!hidden);
+    };
+    plot_->set_json_extra([this, overlays] {
+        std::string members = lesson_->ray_facts_member(overlays->overlays().layer_thickness);
+        const std::string survey_member = lesson_->survey_member(plot_->width(), plot_->height());
+        if (!survey_member.empty()) members += ",\n" + survey_member;
+        return members;
+    });
 }
 
 MainWindow::~MainWindow() = default;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "ui/survey_files.h"
 #include "ui/travel_time_plot.h"
 
 namespace diathlasi {
@@ -95,6 +96,7 @@ LessonTexts translated_lesson_texts() {
     t.axes = translated_axes_texts();
     t.travel_times = translated_travel_time_texts();
     t.settings_line = translated_settings_line_texts();
+    t.survey = translated_survey_texts();
     return t;
 }
 
@@ -131,6 +133,8 @@ LegendTexts translated_legend_texts() {
     t.exact_front = words(QCoreApplication::translate("diathlasi::Legend", "ακριβές μέτωπο κύματος"));
     //: The key: the faint fronts and rays of the picture before the last change of the speed gradient.
     t.previous = words(QCoreApplication::translate("diathlasi::Legend", "πριν από την αλλαγή του συντελεστή"));
+    //: The key: the small triangles on the surface line, the geophones of a refraction survey.
+    t.geophones = words(QCoreApplication::translate("diathlasi::Legend", "γεώφωνο (σεισμόμετρο) στην επιφάνεια"));
     //: The key, under its rows while the exact fronts are on: what the march's front lines and the exact fronts are,
     //: and why they differ.
     t.fronts_differ = words(

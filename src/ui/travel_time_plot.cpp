@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "model/survey_picture.h"
 #include "surface/qt/plot_widget.h"
 #include "surface/qt/qt_dialogs.h"
 #include "surface/qt/replacing_file.h"
+#include "ui/survey_files.h"
 
 namespace diathlasi {
 
@@ -98,8 +100,19 @@ void TravelTimePlot::show_data(TravelTimeData data) {
     redraw();
 }
 
+void TravelTimePlot::show_survey(std::optional<Survey> survey, double xs, double ys, std::optional<double> truth) {
+    survey_ = std::move(survey);
+    survey_xs_ = xs;
+    survey_ys_ = ys;
+    truth_ = truth;
+    redraw();
+}
+
 void TravelTimePlot::redraw() {
     draw_travel_time_plot(plot_->surface(), data_, plot_->width(), plot_->height(), size_);
+    if (survey_)
+        draw_survey_times(plot_->surface(), *survey_, survey_xs_, survey_ys_, plot_->width(), plot_->height(),
+                          translated_survey_texts(), truth_);
 }
 
 void TravelTimePlot::set_size(double size) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/lesson_overlays.h"
+#include "model/survey.h"
 #include "surface/qt/picture_export.h"
 
 class QAction;
@@ -48,6 +49,10 @@ public:
 
     // Shows the curve of `data`; what was shown before goes.
     void show_data(TravelTimeData data);
+    // The picks of a survey of the source at (xs, ys) and the curve fitted
+    // to them, over the curve; nothing: none. `truth`: the gradient shown
+    // beside the estimate.
+    void show_survey(std::optional<Survey> survey, double xs, double ys, std::optional<double> truth);
     const TravelTimeData& data() const { return data_; }
     // Texts and marks `size` times as large (on a projector).
     void set_size(double size);
@@ -68,6 +73,9 @@ private:
     QAction* save_csv_action_;
     TravelTimeData data_;
     double size_ = 1;
+    std::optional<Survey> survey_;
+    double survey_xs_ = 0, survey_ys_ = 0;
+    std::optional<double> truth_;
 };
 
 }  // namespace diathlasi

@@ -289,7 +289,7 @@ TEST(LessonTest, EachTextHasANameOfItsOwn) {
 TEST(LessonTest, TheLimitsReachThePageAsOneObject) {
     EXPECT_EQ(limits_json(),
               "{\"gradient\":[-10,30],\"zoom\":[1,100],\"new_rays\":1000,\"thickness\":[0.01,50],"
-              "\"thickness_slider\":[100,20]}");
+              "\"thickness_slider\":[100,20],\"geophones\":200,\"default_geophones\":12,\"noise\":10}");
 }
 
 }  // namespace

@@ -262,5 +262,50 @@ TEST(Survey, CsvAndJsonSayWhatArrivedAndWhatWasPicked) {
     EXPECT_NE(fitted.find("\"picks_used\": 12}"), std::string::npos);
 }
 
+TEST(Survey, MysteryCodesHideTheGradientAndReadBack) {
+    for (int g = -10; g <= 30; ++g) {
+        for (const std::uint16_t nonce : {0, 1, 0xBEEF, 0xFFFF}) {
+            const std::string code = mystery_code(g, nonce);
+            ASSERT_EQ(code.size(), 12u);
+            EXPECT_EQ(read_mystery_code(code), g) << code;
+        }
+        // Two codes of one gradient differ.
+        EXPECT_NE(mystery_code(g, 1), mystery_code(g, 2));
+    }
+    // A code changed in one digit, or of another length, is no code.
+    std::string code = mystery_code(25, 7);
+    code[8] = code[8] == '0' ? '1' : '0';
+    EXPECT_FALSE(read_mystery_code(code));
+    EXPECT_FALSE(read_mystery_code("25"));
+    EXPECT_FALSE(read_mystery_code(""));
+    EXPECT_EQ(read_mystery_code(mystery_code(-7, 3).insert(0, "")), -7);
+}
+
+TEST(Survey, MysteryFileDoesNotWriteTheGradientPlainly) {
+    for (const int g : {-10, -3, 0, 7, 25, 30}) {
+        MysteryLesson m;
+        m.gradient_setting = g;
+        m.survey.count = 16;
+        m.survey.noise = 0.05;
+        m.survey.seed = 9;
+        const std::string text = mystery_file_text(m, 0x1234);
+        // Neither the setting nor the coefficient as a value of any line,
+        // nor a word that names it.
+        EXPECT_EQ(text.find("gradient"), std::string::npos);
+        EXPECT_EQ(text.find("=" + std::to_string(g) + "\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find(std::to_string(g / 100.0).substr(0, 4)), std::string::npos) << text;
+        const auto back = read_mystery_file(text);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, m);
+    }
+    MysteryLesson listed;
+    listed.survey.positions = std::vector<double>{-40, 0, 25.5};
+    listed.survey.count = 3;
+    EXPECT_EQ(read_mystery_file(mystery_file_text(listed, 1)), listed);
+    EXPECT_FALSE(read_mystery_file("diathlasi mystery\ngeophones=12\n"));  // no code
+    EXPECT_FALSE(read_mystery_file("gradient=25\n"));
+    EXPECT_FALSE(read_mystery_file("diathlasi mystery\ncode=" + mystery_code(5, 1) + "\nnoise=99\n"));
+}
+
 }  // namespace
 }  // namespace diathlasi
