@@ -451,18 +451,26 @@ void MainWindow::lay_out_column() {
     // far as the column has room for the widest of them: sizes follow the
     // letters, so the width at the normal size is the present one over the
     // present factor.
-    double factor = 1;
-    if (presentation_look_->on()) {
+    const auto widest_part = [this] {
         int widest = 1;
         for (QWidget* part : side_parts_) widest = std::max(widest, part->minimumSizeHint().width());
-        const double normal = widest / side_text_factor_;
-        // Room for the column's scroll bar, should it need one.
-        const int room = lower.width() - side_panel_->verticalScrollBar()->sizeHint().width();
-        factor = std::clamp(room / normal, 1.0, PresentationLook::kTextFactor);
-    }
-    if (std::abs(factor - side_text_factor_) > 0.02) {
+        return widest;
+    };
+    const auto set_factor = [this](double factor) {
+        if (std::abs(factor - side_text_factor_) <= 0.01) return;
         side_text_factor_ = factor;
         for (QScrollArea* panel : {upper_panel_, side_panel_}) panel->setFont(scaled_font(font(), factor));
+    };
+    // Room for the column's scroll bar, should it need one.
+    const int room = lower.width() - side_panel_->verticalScrollBar()->sizeHint().width();
+    if (!presentation_look_->on()) {
+        set_factor(1);
+    } else {
+        set_factor(std::clamp(room * side_text_factor_ / widest_part(), 1.0, PresentationLook::kTextFactor));
+        // Not every part grows evenly with its letters (a check box's box
+        // keeps its size): a step or two more until the widest fits.
+        for (int tries = 0; tries < 4 && side_text_factor_ > 1 && widest_part() > room; ++tries)
+            set_factor(std::max(1.0, side_text_factor_ * room / widest_part() - 0.01));
     }
 
     // The parts in their order, beside the controls while they fit there;

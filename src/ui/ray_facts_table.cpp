@@ -178,7 +178,10 @@ void RayFactsTable::fit_fonts(double factor) {
 void RayFactsTable::fit_width() {
     // Every column in view: on a narrow column beside the plot (a small
     // laptop) the figures are set a little smaller rather than cut.
-    constexpr double kSmallest = 0.8;
+    // Never below four fifths of the program's normal letters (in
+    // presentation mode the panel's own are larger).
+    const double normal = QApplication::font().pointSizeF(), own = font().pointSizeF();
+    const double smallest = normal > 0 && own > 0 ? std::min(1.0, 0.8 * normal / own) : 0.8;
     fitted_width_ = width();
     fit_fonts(1);
     // Beyond the rows it always has room for, it may scroll: room for its bar.
@@ -189,8 +192,8 @@ void RayFactsTable::fit_width() {
         // Letters do not scale quite evenly: a step or two more where needed.
         double factor = 0.98 * room / need;
         for (int tries = 0; tries < 5; ++tries) {
-            fit_fonts(std::max(kSmallest, factor));
-            if (factor <= kSmallest || table_->horizontalHeader()->length() <= room) break;
+            fit_fonts(std::max(smallest, factor));
+            if (factor <= smallest || table_->horizontalHeader()->length() <= room) break;
             factor *= 0.97;
         }
     }

@@ -355,6 +355,16 @@ test('after a drag of the coefficient the picture before stays faint, until its 
   await page.close();
 });
 
+test('steps of the coefficient by keys in quick succession are one change, as in the window', async () => {
+  const page = await open('?gradient=25&zoom=20&angle=45');
+  await page.focus('#gradient');
+  for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowRight');
+  await page.waitForFunction(() => document.getElementById('link').value.includes('gradient=28&'));
+  // The faint picture is the one before the first step, not the one a step away.
+  assert.match((await pictureAndLink(page)).link, /previous=25$/);
+  await page.close();
+});
+
 test('every control has a name, and the controls go below the plot on a phone', async () => {
   const page = await open('?gradient=25&zoom=20&lang=en', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   const unnamed = await page.evaluate(() => {
