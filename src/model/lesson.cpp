@@ -20,11 +20,12 @@ void for_each_lesson_text(LessonTexts& t, const std::function<void(std::string_v
     // size and stops the build.
     static_assert(sizeof(ModelTexts) == 10 * sizeof(std::string));
     static_assert(sizeof(LegendTexts) == 16 * sizeof(std::string));
-    static_assert(sizeof(AxesTexts) == 3 * sizeof(std::string));
-    static_assert(sizeof(TravelTimeTexts) == 3 * sizeof(std::string));
+    // The scales and the curve carry their size beside their words.
+    static_assert(sizeof(AxesTexts) == 3 * sizeof(std::string) + sizeof(double));
+    static_assert(sizeof(TravelTimeTexts) == 3 * sizeof(std::string) + sizeof(double));
     static_assert(sizeof(SettingsLineTexts) == 5 * sizeof(std::string));
     static_assert(sizeof(SurveyTexts) == 8 * sizeof(std::string));
-    static_assert(sizeof(LessonTexts) == 45 * sizeof(std::string));
+    static_assert(sizeof(LessonTexts) == 45 * sizeof(std::string) + 2 * sizeof(double));
     visit("ModelTexts.angle_label", t.model.angle_label);
     visit("ModelTexts.step_label", t.model.step_label);
     visit("ModelTexts.strange_value", t.model.strange_value);
