@@ -13,6 +13,8 @@
 
 #include "model/lesson.h"
 #include "model/limits.h"
+#include "model/survey.h"
+#include "model/survey_picture.h"
 #include "surface/core/draw_plan.h"
 #include "surface/core/format.h"
 #include "surface/core/one_line.h"
@@ -30,8 +32,8 @@ Lesson& lesson() {
 }
 
 // The pictures the page holds, by slot: 0 the plot, 1 the key, 2 the
-// travel-time curve, 3 a frame of the replay.
-constexpr int kSlots = 4;
+// travel-time curve, 3 a frame of the replay, 4 the survey's record section.
+constexpr int kSlots = 5;
 Picture pictures[kSlots];
 std::vector<float> flat;
 std::string text;
@@ -148,9 +150,20 @@ EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern)
 
 // The size in pixels the plot's picture (slot 0) was last composed for.
 double view_width = 0, view_height = 0;
+// While a mystery is hidden, the plot shows none of what tells its gradient.
+bool mystery_hidden = false;
+EMSCRIPTEN_KEEPALIVE void set_mystery_hidden(int hidden) { mystery_hidden = hidden != 0; }
+
 EMSCRIPTEN_KEEPALIVE void compose_view(int switches, double thickness, double width, double height) {
     lesson().set_overlays(overlays_of(switches, thickness));
     slot(0) = lesson().view_picture((switches & 1) != 0, width, height).flattened();
+    if (mystery_hidden) {
+        LayerSet shown = LayerSet::all();
+        for (const Layer layer : {Layer::Fronts, Layer::Rays, Layer::Labels, Layer::MediumLayers, Layer::LayeredRays,
+                                  Layer::ExactFronts, Layer::Previous, Layer::RayCompletion, Layer::NoSpeed})
+            shown = shown.without(layer);
+        slot(0) = picture_of_layers(slot(0), shown);
+    }
     view_width = width;
     view_height = height;
 }
@@ -179,8 +192,71 @@ EMSCRIPTEN_KEEPALIVE void compose_legend() {
 EMSCRIPTEN_KEEPALIVE double legend_width() { return lesson().legend_size(legend_rows).width; }
 EMSCRIPTEN_KEEPALIVE double legend_height() { return lesson().legend_size(legend_rows).height; }
 
+// The survey's truth shown beside its estimate once a mystery is revealed;
+// nothing before.
+std::optional<double> survey_truth;
+
 EMSCRIPTEN_KEEPALIVE void compose_travel_times(double width, double height) {
-    slot(2) = lesson().travel_time_picture(width, height, view_width, view_height);
+    const auto survey = lesson().survey(view_width, view_height);
+    slot(2) = survey ? lesson().survey_travel_time_picture(survey, width, height, view_width, view_height, survey_truth)
+                     : lesson().travel_time_picture(width, height, view_width, view_height);
+}
+
+// The survey: off with a count of 0; otherwise `count` geophones evenly
+// across the view, or at `positions` (numbers separated by commas) when
+// they are given, with noise of `level` from `seed`. The picks are the
+// automatic ones until the page sets its own.
+EMSCRIPTEN_KEEPALIVE void lesson_set_survey(int count, const char* positions, double level, double seed) {
+    if (count <= 0) {
+        lesson().set_survey(std::nullopt);
+        return;
+    }
+    SurveySettings s;
+    s.count = count;
+    const std::string list = positions;
+    if (!list.empty()) {
+        std::vector<double> xs;
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = list.find(',', from);
+            xs.push_back(std::strtod(list.substr(from, comma - from).c_str(), nullptr));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        s.count = static_cast<int>(xs.size());
+        s.positions = std::move(xs);
+    }
+    s.noise = level;
+    s.seed = static_cast<std::uint64_t>(seed);
+    lesson().set_survey(s);
+}
+
+// The record section on width x height pixels, for the plot's view.
+EMSCRIPTEN_KEEPALIVE void compose_record_section(double width, double height) {
+    const auto survey = lesson().survey(view_width, view_height);
+    slot(4) = survey ? record_section_picture(*survey, width, height, lesson().texts().survey) : Picture();
+}
+
+// The survey of the plot's view as the JSON export's member has it.
+EMSCRIPTEN_KEEPALIVE const char* survey_json() {
+    text = lesson().survey_member(view_width, view_height);
+    return text.c_str();
+}
+
+// The estimate in one line, or why there is none; empty without a survey.
+EMSCRIPTEN_KEEPALIVE const char* survey_fit_text() {
+    const auto survey = lesson().survey(view_width, view_height);
+    text = survey ? fit_text(survey->fit, lesson().texts().survey) : std::string();
+    return text.c_str();
+}
+
+// The gradient setting of a mystery's code, or -1000 for no code.
+EMSCRIPTEN_KEEPALIVE int mystery_gradient(const char* code) { return read_mystery_code(code).value_or(-1000); }
+EMSCRIPTEN_KEEPALIVE const char* mystery_code_of(int gradient, int nonce) {
+    text = mystery_code(gradient, static_cast<std::uint16_t>(nonce));
+    return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void survey_reveal(int shown) {
+    survey_truth = shown ? std::optional<double>(lesson().settings().gradient_value()) : std::nullopt;
 }
 
 // The steps a replay of the plot's picture goes through; frame_steps()
@@ -256,7 +332,10 @@ EMSCRIPTEN_KEEPALIVE const char* ray_facts_json(double thickness) {
 // The plot's picture with the facts of its rays, as the desktop's JSON
 // export writes them.
 EMSCRIPTEN_KEEPALIVE const char* picture_json_with_facts(double thickness) {
-    text = picture_to_json(slot(0), lesson().ray_facts_member(layers_of(thickness)));
+    std::string members = lesson().ray_facts_member(layers_of(thickness));
+    const std::string survey = lesson().survey_member(view_width, view_height);
+    if (!survey.empty()) members += ",\n" + survey;
+    text = picture_to_json(slot(0), members);
     return text.c_str();
 }
 

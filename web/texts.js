@@ -36,6 +36,8 @@ const PAGE_TEXTS = {
   legend: QT_TRANSLATE_NOOP('diathlasi::LegendView', 'Υπόμνημα'),
   rayFacts: QT_TRANSLATE_NOOP('diathlasi::RayFactsTable', 'Στοιχεία των ακτίνων'),
   travelTimes: QT_TRANSLATE_NOOP('diathlasi::OverlayPanel', 'Δρομοχρονική καμπύλη'),
+  seismograms: QT_TRANSLATE_NOOP('diathlasi::Survey', 'σεισμογράμματα'),
+  reveal: QT_TRANSLATE_NOOP('diathlasi::SurveyPanel', 'Αποκάλυψη'),
   plotName: QT_TRANSLATE_NOOP('diathlasi::Page', 'Σχέδιο: μέτωπα κύματος και ακτίνες από την πηγή· συντελεστής %1, κλίμακα Χ %2, ακτίνες με γωνίες %3'),
   legendName: QT_TRANSLATE_NOOP('diathlasi::Page', 'Υπόμνημα του σχεδίου: πηγή, σημεία και γραμμές των μετώπων, ακτίνες, αρχική διεύθυνση, επιφάνεια'),
   timesName: QT_TRANSLATE_NOOP('diathlasi::Page', 'Δρομοχρονική καμπύλη: ο χρόνος άφιξης του κύματος σε κάθε σημείο της επιφάνειας'),
@@ -58,6 +60,10 @@ const PAGE_TEXTS = {
   languageName: QT_TRANSLATE_NOOP('diathlasi::Page', 'Ελληνικά'),
   badSetting: QT_TRANSLATE_NOOP('diathlasi::Page', 'Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι ακέραιος από %3 έως %4.'),
   badNumber: QT_TRANSLATE_NOOP('diathlasi::Page', 'Η τιμή «%1» του %2 στη διεύθυνση αγνοήθηκε: πρέπει να είναι αριθμός από %3 έως %4.'),
+  //: The geophones of a survey in the page's address: a count or their places separated by commas; %2 the most.
+  badGeophones: QT_TRANSLATE_NOOP('diathlasi::Page', 'Τα γεώφωνα «%1» στη διεύθυνση αγνοήθηκαν: πρέπει να είναι ένας ακέραιος από 1 έως %2 ή έως %2 θέσεις x χωρισμένες με κόμμα.'),
+  //: A mystery medium's code in the page's address that is no code.
+  badMystery: QT_TRANSLATE_NOOP('diathlasi::Page', 'Ο κωδικός μυστηρίου «%1» στη διεύθυνση αγνοήθηκε.'),
   //: The name offered for the saved picture.
   fileName: QT_TRANSLATE_NOOP('diathlasi::Page', 'diathlasi.png'),
   ignored: QT_TRANSLATE_NOOP('diathlasi::Page', 'Από τη διεύθυνση αγνοήθηκαν: %1.'),

@@ -380,11 +380,33 @@ void put_number(std::string& out, const std::optional<double>& v) {
         out += "null";
 }
 
-void put_list(std::string& out, const std::vector<std::optional<double>>& values) {
+// `v` to `digits` significant digits, by multiplications and divisions by
+// ten alone: the figures the survey derives through the mathematical
+// library (arcosh, the solver's steps) differ in their last bits from one
+// library to another, and the desktop and the page must write the same.
+// Far more digits than a measurement has are kept.
+double to_significant(double v, int digits) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    double scale = 1;
+    const double a = std::fabs(v);
+    int exponent = 0;
+    for (double p = 1; a >= p * 10 && exponent < 300; p *= 10) ++exponent;
+    for (double p = 1; a < p && exponent > -300; p /= 10) --exponent;
+    const int shift = digits - 1 - exponent;
+    for (int i = 0; i < shift; ++i) scale *= 10;
+    for (int i = 0; i > shift; --i) scale /= 10;
+    return std::round(v * scale) / scale;
+}
+
+std::optional<double> to_significant(const std::optional<double>& v, int digits) {
+    return v ? std::optional<double>(to_significant(*v, digits)) : std::nullopt;
+}
+
+void put_list(std::string& out, const std::vector<std::optional<double>>& values, int digits = 0) {
     out += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) out += ", ";
-        put_number(out, values[i]);
+        put_number(out, digits > 0 ? to_significant(values[i], digits) : values[i]);
     }
     out += ']';
 }
@@ -423,6 +445,9 @@ std::string survey_csv(const Survey& survey) {
     return out;
 }
 
+// The figures worked out through the mathematical library are written to as
+// many significant digits as any survey can use (arrivals 10, k and v0 8,
+// sd_k 3, rms 6), so that every machine and the page write the same text.
 std::string survey_json_member(const Survey& survey, const SurveyTexts& texts) {
     std::string out = "\"survey\": {\n  \"geophones\": [";
     for (std::size_t i = 0; i < survey.geophones.size(); ++i) {
@@ -430,20 +455,20 @@ std::string survey_json_member(const Survey& survey, const SurveyTexts& texts) {
         put_number(out, survey.geophones[i]);
     }
     out += "],\n  \"arrivals\": ";
-    put_list(out, survey.arrivals);
+    put_list(out, survey.arrivals, 10);
     out += ",\n  \"picks\": ";
     put_list(out, survey.picks);
     out += ",\n  \"fit\": {";
     const SurveyFit& f = survey.fit;
     if (f.ok()) {
         out += "\"k\": ";
-        put_number(out, f.k);
+        put_number(out, to_significant(f.k, 8));
         out += ", \"v0\": ";
-        put_number(out, f.v0);
+        put_number(out, to_significant(f.v0, 8));
         out += ", \"sd_k\": ";
-        put_number(out, f.sd_k);
+        put_number(out, to_significant(f.sd_k, 3));
         out += ", \"rms\": ";
-        put_number(out, f.rms);
+        put_number(out, to_significant(f.rms, 6));
         out += ", \"picks_used\": " + std::to_string(f.picks_used);
     } else {
         out += "\"error\": ";

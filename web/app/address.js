@@ -57,6 +57,40 @@ const KEYS = {
     if (v !== null) a.previous = v;
   },
   layers: readLayers,
+  // The survey: a count of geophones evenly across the view, or their
+  // places; the traces' noise and its seed.
+  geophones(a, key, value) {
+    const text = value.trim();
+    // A whole number alone is a count; one place alone has a decimal point.
+    if (/^\d+$/.test(text) && +text >= 1 && +text <= a.limits.geophones) {
+      a.survey.count = +text;
+      a.survey.positions = '';
+      return true;
+    }
+    const places = text.split(',');
+    const number = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/;
+    if (!/^\d+$/.test(text) && places.length <= a.limits.geophones && places.every((p) => number.test(p) && Math.abs(+p) <= 1e6)) {
+      a.survey.count = places.length;
+      a.survey.positions = places.join(',');
+      return true;
+    }
+    a.errors.push(['badGeophones', a.quoted(value), a.limits.geophones]);
+    return null;
+  },
+  noise(a, key, value) {
+    const text = value.trim();
+    const v = /^(\d+\.?\d*|\.\d+)$/.test(text) ? Number(text) : NaN;
+    if (v >= 0 && v <= a.limits.noise) a.survey.noise = v;
+    else a.errors.push(['badNumber', a.quoted(value), key, 0, a.limits.noise]);
+  },
+  seed(a, key, value) {
+    const v = whole(a, key, value, 0, 2147483647);
+    if (v !== null) a.survey.seed = v;
+  },
+  // A mystery medium: its gradient in a code, hidden until revealed.
+  mystery(a, key, value) {
+    a.mystery = value.trim();
+  },
   // Older links had the rays through the layers on a switch of their own.
   layered(a, key, value) {
     if (on(value)) a.layers = true;
@@ -95,7 +129,8 @@ const PAGE_KEYS = {
 // the core gives them.
 export function readAddress(search, quoted, limits) {
   const a = { gradient: 25, zoom: 20, events: [], switches: PREVIOUS_BIT, layers: false, thickness: null,
-    previous: null, lang: SOURCE_LANGUAGE, json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
+    previous: null, survey: { count: 0, positions: '', noise: 0, seed: 1 }, mystery: null,
+    lang: SOURCE_LANGUAGE, json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
     quoted, limits };
   for (const [key, value] of new URLSearchParams(search)) {
     const own = Object.prototype.hasOwnProperty;
@@ -104,6 +139,11 @@ export function readAddress(search, quoted, limits) {
     if (!read || read(a, key, value) === false) a.ignored.push(quoted(value === '' ? key : key + '=' + value));
   }
   if (a.rays > a.limits.new_rays) a.errors.push(['tooManyRays', a.rays, a.limits.new_rays]);
+  // The survey is on with any of its keys, and with a mystery.
+  const keys = new URLSearchParams(search);
+  if (a.survey.count === 0 && ['geophones', 'noise', 'seed', 'mystery'].some((k) => keys.has(k))) {
+    a.survey.count = a.limits.default_geophones;
+  }
   return a;
 }
 
@@ -120,5 +160,15 @@ export function writeAddress(state, previous) {
   if (state.layers) p.append('layers', String(state.thickness));
   if (previous !== null) p.append('previous', previous);
   if (state.lang !== SOURCE_LANGUAGE) p.append('lang', state.lang);
+  if (state.survey && state.survey.count > 0) {
+    p.append('geophones', state.survey.positions || String(state.survey.count));
+    if (state.survey.noise > 0) p.append('noise', String(state.survey.noise));
+    if (state.survey.seed !== 1) p.append('seed', String(state.survey.seed));
+  }
+  // A mystery's link carries its code instead of the gradient.
+  if (state.mystery) {
+    p.delete('gradient');
+    p.append('mystery', state.mystery);
+  }
   return p.toString();
 }

@@ -57,11 +57,29 @@ function openLesson(app, messages) {
   if (state.thickness !== null) {
     dom.thickness.value = core.positionOf(state.thickness, core.viewHeight(...app.plotSize), app.plotSize[1]);
   }
+  showMystery(app);
   render(app);
   if (window.diathlasiFirstPicture === undefined) window.diathlasiFirstPicture = performance.now();
   drawLegend(app);
   const m = messages.concat(addressMessages(app.T, address));
   if (m.length) dom.$('angle-message').textContent = m.join(' ');
+}
+
+// A mystery hides its gradient's bar and the facts that tell it, until
+// «Αποκάλυψη» brings them back with the truth beside the estimate.
+function showMystery(app) {
+  const { core, dom, state } = app;
+  const hidden = !!state.mystery;
+  for (const id of ['gradient-setting', 'facts-title', 'facts', 'readout']) dom.$(id).hidden = hidden;
+  core.setMysteryHidden(hidden ? 1 : 0);
+  const reveal = dom.$('reveal');
+  reveal.hidden = !hidden;
+  reveal.onclick = () => {
+    state.mystery = null;
+    core.surveyReveal(1);
+    showMystery(app);
+    render(app);
+  };
 }
 
 // What the page could not take from its address, a line for each kind.
@@ -119,6 +137,18 @@ async function main() {
     replay: null,
   };
   core.setLanguage(state.lang);
+  // A mystery's gradient comes from its code, and stays hidden.
+  if (address.mystery !== null) {
+    const g = core.mysteryGradient(address.mystery);
+    if (g === -1000) address.errors.push(['badMystery', core.oneLine(address.mystery)]);
+    else {
+      state.start.gradient = g;
+      state.mystery = address.mystery;
+    }
+  }
+  state.survey = address.survey;
+  const s = address.survey;
+  core.setSurvey(s.count, s.positions, s.noise, s.seed);
   const session = makeSession(core, state, limits);
   const messages = startLesson(core, session, state, address);
   if (address.json) {
@@ -128,7 +158,7 @@ async function main() {
   }
   const app = {
     core, session, state, address, T: TEXTS[state.lang], dom: pageElements(),
-    rasters: { plot: null, times: null, legend: null }, plotSize: [0, 0], plotMap: [0, 0, 1, 1], pending: 0,
+    rasters: { plot: null, times: null, legend: null, record: null }, plotSize: [0, 0], plotMap: [0, 0, 1, 1], pending: 0,
   };
   // The bars run over the lesson's limits.
   [app.dom.gradient.min, app.dom.gradient.max] = limits.gradient;

@@ -114,11 +114,28 @@ function drawTimes(app) {
   app.rasters.times = drawSlot(app, times, 2, tw, th, app.rasters.times);
 }
 
+// The survey's record section and its estimate, while the survey is on.
+function drawSurvey(app) {
+  const { core, dom, state } = app;
+  const box = dom.$('survey');
+  box.hidden = !(state.survey && state.survey.count > 0);
+  if (box.hidden) return;
+  const canvas = dom.$('record');
+  const w = Math.max(200, Math.min(canvas.parentElement.getBoundingClientRect().width || 360, 480));
+  const h = Math.round(w * 0.8);
+  canvas.style.width = w + 'px';
+  canvas.style.height = h + 'px';
+  core.composeRecordSection(w, h);
+  app.rasters.record = drawSlot(app, canvas, 4, w, h, app.rasters.record);
+  dom.$('survey-fit').textContent = core.surveyFitText();
+}
+
 function drawSide(app) {
   const { core, dom, T, session } = app;
   const facts = JSON.parse(core.rayFacts(session.layersShown()));
   showFacts(app, facts);
   drawTimes(app);
+  drawSurvey(app);
   const angles = facts.map((f) => core.format(f.angle, '0.0')).join(', ');
   dom.plot.setAttribute('aria-label', fill(T.plotName, core.format(core.gradientValue(), '0.00'), zoomFactor(app),
     angles));
@@ -213,5 +230,6 @@ export function showTexts(app) {
   dom.$('replay').textContent = state.replay ? T.stopReplay : T.replay;
   dom.legend.setAttribute('aria-label', T.legendName);
   dom.times.setAttribute('aria-label', T.timesName);
+  dom.$('record').setAttribute('aria-label', T.seismograms);
   drawIntroPicture(app);
 }

@@ -133,6 +133,49 @@ test('the page writes the desktop program\'s JSON byte for byte for settings dra
   assert.deepEqual(differ, [], `${differ.length} of ${lessons.length} differ`);
 });
 
+// A survey on the page is the desktop's: its geophones on the plot and its
+// "survey" member (arrivals, automatic picks from seeded noise, the fit), the
+// same text; a count or places, with and without noise, in English too, and
+// a falling speed whose shadow leaves geophones without an arrival.
+const SURVEYS = [
+  { gradient: 25, zoom: 20, geophones: '12' },
+  { gradient: -10, zoom: 7, geophones: '-80,-50,0,40,120,300', noise: '0.05', seed: 3 },
+  { gradient: 10, zoom: 20, angles: ['45'], geophones: '24', noise: '0.1', seed: 7, lang: 'en' },
+];
+
+test('the page\'s survey JSON equals the desktop\'s', async () => {
+  for (const [n, lesson] of SURVEYS.entries()) {
+    const file = join(work, `survey-${n}.json`);
+    desktopExport(file, lesson);
+    const desktop = readFileSync(file, 'utf8');
+    const page = await pageJson(query(lesson, '&show=json'));
+    assert.ok(desktop.includes('"survey": {'), 'the desktop writes the survey');
+    assert.equal(page, desktop, `survey ${JSON.stringify(lesson)}`);
+    const parsed = JSON.parse(page);
+    assert.ok(parsed.operations.some((o) => o.layer === 'geophones'));
+    assert.equal(parsed.survey.geophones.length, parsed.survey.picks.length);
+  }
+});
+
+test('a mystery link hides its gradient and brings it back on «Αποκάλυψη»', async () => {
+  const probe = await open('?gradient=25');
+  const code = await probe.evaluate(() => window.diathlasi.core.mysteryCode(15, 4660));
+  await probe.close();
+  assert.ok(!/gradient|=15\b|0\.15/.test(code));
+  const page = await open(`?mystery=${code}&geophones=16`);
+  assert.equal(await page.$eval('#gradient-setting', (el) => el.hidden), true);
+  assert.equal(await page.$eval('#survey', (el) => el.hidden), false);
+  // The link it gives on carries the code, not the gradient.
+  await page.waitForFunction(() => document.getElementById('link').value.includes('mystery='));
+  const link = await page.$eval('#link', (el) => el.value);
+  assert.ok(!link.includes('gradient='), link);
+  assert.equal(await page.evaluate(() => window.diathlasi.core.gradientValue()), Math.fround(0.15));
+  await page.click('#reveal');
+  assert.equal(await page.$eval('#gradient-setting', (el) => el.hidden), false);
+  assert.deepEqual(page.diathlasiErrors, []);
+  await page.close();
+});
+
 // The plot canvas and the desktop's PNG of the same settings on the same
 // number of pixels. Texts are drawn by two different font engines, so a few
 // pixels around them differ; everything else is drawn by the same rules.
