@@ -17,15 +17,25 @@ LessonTexts LessonTexts::greek() { return LessonTexts{}; }
 
 void for_each_lesson_text(LessonTexts& t, const std::function<void(std::string_view, std::string&)>& visit) {
     // A text added to one of the structs and not here changes the struct's
-    // size and stops the build.
-    static_assert(sizeof(ModelTexts) == 10 * sizeof(std::string));
-    static_assert(sizeof(LegendTexts) == 16 * sizeof(std::string));
-    // The scales and the curve carry their size beside their words.
-    static_assert(sizeof(AxesTexts) == 3 * sizeof(std::string) + sizeof(double));
-    static_assert(sizeof(TravelTimeTexts) == 3 * sizeof(std::string) + sizeof(double));
-    static_assert(sizeof(SettingsLineTexts) == 5 * sizeof(std::string));
-    static_assert(sizeof(SurveyTexts) == 8 * sizeof(std::string));
-    static_assert(sizeof(LessonTexts) == 45 * sizeof(std::string) + 2 * sizeof(double));
+    // size and stops the build. The scales and the curve carry their size
+    // beside their words; the shapes below lay out as the structs do on
+    // every build (the page's strings are smaller than the desktop's).
+    struct WordsAndSize {
+        std::string words[3];
+        double size;
+    };
+    struct Shape {
+        std::string model[10], legend[16];
+        WordsAndSize axes, travel_times;
+        std::string settings_line[5], survey[8];
+    };
+    static_assert(sizeof(ModelTexts) == sizeof(Shape::model));
+    static_assert(sizeof(LegendTexts) == sizeof(Shape::legend));
+    static_assert(sizeof(AxesTexts) == sizeof(WordsAndSize));
+    static_assert(sizeof(TravelTimeTexts) == sizeof(WordsAndSize));
+    static_assert(sizeof(SettingsLineTexts) == sizeof(Shape::settings_line));
+    static_assert(sizeof(SurveyTexts) == sizeof(Shape::survey));
+    static_assert(sizeof(LessonTexts) == sizeof(Shape));
     visit("ModelTexts.angle_label", t.model.angle_label);
     visit("ModelTexts.step_label", t.model.step_label);
     visit("ModelTexts.strange_value", t.model.strange_value);
