@@ -356,9 +356,9 @@ Lesson::OverlayViews Lesson::overlay_views(double width, double height, bool* ch
         px_per_unit = ViewMapping::of(lesson, width, height).px_per_unit();
     }
     if (geophones != shown_geophones_ || px_per_unit != shown_geophones_px_) {
-        geophones_ = geophones.empty() ? nullptr
-                                       : std::make_shared<const Picture>(
-                                             geophones_picture(lesson, geophones, width, height));
+        geophones_ = geophones.empty()
+                         ? nullptr
+                         : std::make_shared<const Picture>(geophones_picture(lesson, geophones, width, height));
         shown_geophones_ = std::move(geophones);
         shown_geophones_px_ = px_per_unit;
         changed = true;
