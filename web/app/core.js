@@ -12,6 +12,20 @@ import { textWidth, textHeight } from './draw.js';
 import { PRIMITIVE_STRIDE } from './canvas_backend.js';
 import { LESSON_TEXTS } from './texts.js';
 
+// The refraction survey and the mystery medium.
+function surveyBindings(c) {
+  return {
+    setSurvey: c('lesson_set_survey', null, ['number', 'string', 'number', 'number']),
+    composeRecordSection: c('compose_record_section', null, ['number', 'number']),
+    surveyJson: c('survey_json', 'string', []),
+    surveyFitText: c('survey_fit_text', 'string', []),
+    mysteryGradient: c('mystery_gradient', 'number', ['string']),
+    mysteryCode: c('mystery_code_of', 'string', ['number', 'number']),
+    surveyReveal: c('survey_reveal', null, ['number']),
+    setMysteryHidden: c('set_mystery_hidden', null, ['number']),
+  };
+}
+
 export function makeCore(M) {
   // The core measures the page's letters while it plans a picture.
   M.pageTextWidth = textWidth;
@@ -58,17 +72,10 @@ export function makeCore(M) {
     jsonWithFacts: c('picture_json_with_facts', 'string', ['number']),
     oneLine: c('one_line_text', 'string', ['string']),
     limitsJson: c('lesson_limits_json', 'string', []),
-    setSurvey: c('lesson_set_survey', null, ['number', 'string', 'number', 'number']),
-    composeRecordSection: c('compose_record_section', null, ['number', 'number']),
-    surveyJson: c('survey_json', 'string', []),
-    surveyFitText: c('survey_fit_text', 'string', []),
-    mysteryGradient: c('mystery_gradient', 'number', ['string']),
-    mysteryCode: c('mystery_code_of', 'string', ['number', 'number']),
-    surveyReveal: c('survey_reveal', null, ['number']),
-    setMysteryHidden: c('set_mystery_hidden', null, ['number']),
     planPrimitives: c('plan_picture_primitives', 'number', ['number', 'number', 'number', 'number']),
     plannedPrimitives: c('planned_primitives', 'number', []),
     plannedTexts: c('planned_texts', 'string', []),
+    ...surveyBindings(c),
   };
   // What the picture of a slot becomes on width x height CSS pixels at
   // `ratio` device pixels each: the primitives the canvas draws.
@@ -94,6 +101,11 @@ export function makeCore(M) {
     const m = core.mapping(slot, width, height) / 8;
     return Array.from(M.HEAPF64.subarray(m, m + 4));
   };
+  addLanguageAndFrames(core, M);
+  return core;
+}
+
+function addLanguageAndFrames(core, M) {
   // The lesson's words in a language, from the program's catalogue.
   core.setLanguage = (lang) => {
     for (const [name, words] of Object.entries(LESSON_TEXTS[lang]))
@@ -105,5 +117,4 @@ export function makeCore(M) {
     const p = core.frameSteps() / 4;
     return Array.from(M.HEAP32.subarray(p, p + n));
   };
-  return core;
 }
