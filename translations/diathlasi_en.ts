@@ -169,7 +169,8 @@ the key and the settings line</translation>
         <source>Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]
                  [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]
                                   [--exact-fronts] [--previous-gradient N]]
-                 [--travel-times ΑΡΧΕΙΟ] [--lang el|en]
+                 [--travel-times ΑΡΧΕΙΟ] [--palette lesson|contrast]
+                 [--lang el|en]
 
 Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
 Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
@@ -177,11 +178,22 @@ the key and the settings line</translation>
         <translation>Usage: diathlasi [--gradient N] [--zoom N] [--angle DEGREES]... [--rezoom N]
                  [--export FILE [--size WIDTHxHEIGHT] [--bare] [--layers THICKNESS]
                                   [--exact-fronts] [--previous-gradient N]]
-                 [--travel-times FILE] [--lang el|en]
+                 [--travel-times FILE] [--palette lesson|contrast]
+                 [--lang el|en]
 
 Refraction of seismic waves in a medium whose speed grows linearly with depth.
 Without options it opens the introduction window.
 </translation>
+    </message>
+    <message>
+        <source>με --export ή --travel-times: τα χρώματα της εικόνας, lesson του μαθήματος
+(συνήθως) ή contrast «Υψηλή αντίθεση», για προβολέα και ασπρόμαυρη εκτύπωση</source>
+        <translation>with --export or --travel-times: the picture&apos;s colours, lesson the lesson&apos;s
+own (the default) or contrast &quot;High contrast&quot;, for a projector and grey printing</translation>
+    </message>
+    <message>
+        <source>άγνωστα χρώματα «%1»: επιτρέπονται lesson (του μαθήματος) και contrast (υψηλή αντίθεση)</source>
+        <translation>unknown colours &quot;%1&quot;: lesson (the lesson&apos;s own) and contrast (high contrast) are allowed</translation>
     </message>
     <message>
         <source>ΠΑΧΟΣ</source>
@@ -660,6 +672,10 @@ N (-10 to 30), as after a change of the coefficient</translation>
     <message>
         <source>Αποθήκευση εικόνας…</source>
         <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Υψηλή αντίθεση</source>
+        <translation>High contrast</translation>
     </message>
     <message>
         <source>Αντιγραφή εικόνας</source>

@@ -89,6 +89,11 @@ constexpr std::array kOptions = {
                                  "χωρίς παράθυρα: γράφει τη δρομοχρονική καμπύλη στο ΑΡΧΕΙΟ, ως πίνακα\n"
                                  ".csv (x,T) ή ως εικόνα (%1)· δέχεται και --angle"),
                true},
+    OptionSpec{"palette", "lesson|contrast",
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export ή --travel-times: τα χρώματα της εικόνας, lesson του μαθήματος\n"
+                                 "(συνήθως) ή contrast «Υψηλή αντίθεση», για προβολέα και ασπρόμαυρη εκτύπωση"),
+               true},
     OptionSpec{"lang", "el|en",
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
@@ -346,6 +351,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             if (!value.ends_with(".csv") && !value.ends_with(".CSV") && !known_export_extension(value))
                 return fault(UsageError::Kind::UnknownTravelTimesType, option, value);
             cl.travel_times_file = typed_value(typed, name).value_or(std::move(value));
+        } else if (name == QLatin1String("palette")) {
+            const std::string value = parser.value(name).toStdString();
+            const auto palette = palette_named(value);
+            if (!palette) return fault(UsageError::Kind::UnknownPalette, option, value);
+            cl.palette = *palette;
         } else if (name == QLatin1String("lang")) {
             const std::string value = parser.value(name).toStdString();
             if (!language_named(value)) return fault(UsageError::Kind::UnknownLanguage, option, value);
@@ -355,6 +365,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     // The second would silently replace the first.
     if (cl.export_file && cl.travel_times_file && same_file(*cl.export_file, *cl.travel_times_file))
         return fault(UsageError::Kind::SameOutputFile, "--travel-times", *cl.travel_times_file);
+    if (!cl.export_file && !cl.travel_times_file && parser.isSet(QStringLiteral("palette")))
+        return fault(UsageError::Kind::OnlyWithExport, "--palette");
     if (!cl.export_file) {
         // The travel-time curve shows the exits of the rays asked for.
         for (const char* option : {"angle", "rezoom", "size", "bare", "layers", "exact-fronts", "previous-gradient"})
@@ -413,6 +425,12 @@ std::string usage_message(const UsageError& e) {
                                             "το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως %2")
                     .arg(value, QString::number(kMaxPictureSide));
             break;
+        case Kind::UnknownPalette:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "άγνωστα χρώματα «%1»: επιτρέπονται lesson (του μαθήματος) και "
+                                            "contrast (υψηλή αντίθεση)")
+                    .arg(value);
+            break;
         case Kind::UnknownLanguage:
             m = QCoreApplication::translate("diathlasi::CommandLine",
                                             "άγνωστη γλώσσα «%1»: επιτρέπονται el (ελληνικά) και en (αγγλικά)")
@@ -457,7 +475,8 @@ std::string command_line_help() {
         "Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]\n"
         "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]\n"
         "                                  [--exact-fronts] [--previous-gradient N]]\n"
-        "                 [--travel-times ΑΡΧΕΙΟ] [--lang el|en]\n"
+        "                 [--travel-times ΑΡΧΕΙΟ] [--palette lesson|contrast]\n"
+        "                 [--lang el|en]\n"
         "\n"
         "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
         "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");

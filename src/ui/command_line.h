@@ -15,6 +15,7 @@
 
 #include "model/lesson_overlays.h"
 #include "model/limits.h"
+#include "model/palette.h"
 #include "surface/core/one_line.h"
 
 namespace diathlasi {
@@ -42,6 +43,7 @@ struct UsageError {
         BadLayerThickness,       // `value` of --layers
         UnknownTravelTimesType,  // `value`: a --travel-times name neither .csv nor a picture
         SameOutputFile,          // `value`: the --travel-times file, the one --export writes too
+        UnknownPalette,          // `value` of --palette
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -71,6 +73,8 @@ struct CommandLine {
     LessonOverlays overlays{std::nullopt, false, false};
     std::optional<int> previous_gradient;
     std::optional<std::string> travel_times_file;
+    // --palette lesson|contrast: the colours the pictures written are painted in.
+    Palette palette = Palette::Lesson;
 };
 
 // How many --angle options one line may hold: as many new rays as a lesson

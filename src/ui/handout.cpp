@@ -10,6 +10,7 @@
 #include "model/wave_model.h"
 #include "surface/core/axes.h"
 #include "surface/qt/plot_widget.h"
+#include "surface/qt/settings_file.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/translated_texts.h"
@@ -47,6 +48,20 @@ private:
 
 }  // namespace
 
+void remember_palette(PlotWidget& plot) {
+    const auto read = [](const char* key, Palette fallback) {
+        return palette_named(settings_file::value(QLatin1String(key), QString()).toString().toStdString())
+            .value_or(fallback);
+    };
+    plot.set_color_palettes(read(kPaletteKey, Palette::Lesson), read(kPresentationPaletteKey, Palette::Contrast));
+    QObject::connect(&plot, &PlotWidget::palette_changed, &plot, [&plot] {
+        settings_file::set_value(QLatin1String(kPaletteKey),
+                                 QString::fromUtf8(palette_name(plot.window_palette()).data()));
+        settings_file::set_value(QLatin1String(kPresentationPaletteKey),
+                                 QString::fromUtf8(palette_name(plot.presentation_palette()).data()));
+    });
+}
+
 void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel& model) {
     plot.set_axes(translated_axes_texts());
     plot.set_handout_legend([&window, &model, texts = translated_legend_texts()](const Picture& lesson, QSize size) {
@@ -61,6 +76,9 @@ void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel&
         legend->set_rows(legend_rows_in(plot.shown_picture(), plot.width(), plot.height()));
     };
     QObject::connect(&plot, &PlotWidget::picture_drawn, legend, follow);
+    remember_palette(plot);
+    legend->set_color_palette(plot.color_palette());
+    QObject::connect(&plot, &PlotWidget::palette_changed, legend, &LegendView::set_color_palette);
     plot.installEventFilter(new OnResize(legend, follow));
 }
 

@@ -284,7 +284,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
     const std::vector<std::string> options = command_line_options();
     EXPECT_EQ(options, (std::vector<std::string>{"--gradient", "--zoom", "--angle", "--rezoom", "--export", "--size",
                                                  "--bare", "--layers", "--exact-fronts", "--previous-gradient",
-                                                 "--travel-times", "--lang", "--help", "--version"}));
+                                                 "--travel-times", "--palette", "--lang", "--help", "--version"}));
     const std::string help = command_line_help();
     for (const std::string& option : options) {
         // Listed on a line of its own, with a description beside it.

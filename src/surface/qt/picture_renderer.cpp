@@ -352,7 +352,7 @@ QRegion picture_ops_region(const Picture& picture, std::size_t first, const QRec
 }
 
 QColor plan_color(PlanColor color, const RenderStyle& style) {
-    return color.foreground ? style.foreground : to_qcolor(color.rgb);
+    return color.foreground ? style.foreground : to_qcolor(palette_color(style.palette, color.rgb));
 }
 
 }  // namespace diathlasi
