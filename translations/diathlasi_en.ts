@@ -916,6 +916,10 @@ layers</translation>
         <translation>here the speed would be zero or less: the model does not hold</translation>
     </message>
     <message>
+        <source>0° οριζόντια προς τα δεξιά· θετικές γωνίες προς τα πάνω, αρνητικές προς τα κάτω</source>
+        <translation>0° is horizontal to the right; positive angles point upward, negative downward</translation>
+    </message>
+    <message>
         <source>Δώσε γωνία</source>
         <extracomment>The prompt for a new launch angle, in degrees.</extracomment>
         <translation>Give an angle</translation>

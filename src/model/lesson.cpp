@@ -22,6 +22,7 @@ LessonTexts LessonTexts::english() {
     t.model.strange_ray = "i = ";
     t.model.strange_step = "t = ";
     t.model.angle_prompt = "Give an angle";
+    t.model.angle_meaning = "0° is horizontal to the right; positive angles point upward, negative downward";
     t.model.no_speed = "here the speed would be zero or less: the model does not hold";
     t.model.rejected_reply_before = "\xE2\x80\x9C";  // “
     t.model.rejected_reply_after =
