@@ -166,6 +166,16 @@ Exit codes: 0 success, 1 the file was not written, 2 bad option or no display.
 the key and the settings line</translation>
     </message>
     <message>
+        <source>με --export ή --travel-times: τα χρώματα της εικόνας, lesson του μαθήματος
+(συνήθως) ή contrast «Υψηλή αντίθεση», για προβολέα και ασπρόμαυρη εκτύπωση</source>
+        <translation>with --export or --travel-times: the picture&apos;s colours, lesson the lesson&apos;s
+own (the default) or contrast &quot;High contrast&quot;, for a projector and grey printing</translation>
+    </message>
+    <message>
+        <source>άγνωστα χρώματα «%1»: επιτρέπονται lesson (του μαθήματος) και contrast (υψηλή αντίθεση)</source>
+        <translation>unknown colours &quot;%1&quot;: lesson (the lesson&apos;s own) and contrast (high contrast) are allowed</translation>
+    </message>
+    <message>
         <source>ΠΑΧΟΣ</source>
         <translation>THICKNESS</translation>
     </message>
@@ -264,7 +274,8 @@ x,T_exact,T_pick (the exact first arrival and the automatic pick)</translation>
                  [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]
                                   [--exact-fronts] [--previous-gradient N]]
                  [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]
-                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv] [--lang el|en]
+                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv]
+                 [--palette lesson|contrast] [--lang el|en]
 
 Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
 Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
@@ -273,7 +284,8 @@ x,T_exact,T_pick (the exact first arrival and the automatic pick)</translation>
                  [--export FILE [--size WIDTHxHEIGHT] [--bare] [--layers THICKNESS]
                                   [--exact-fronts] [--previous-gradient N]]
                  [--travel-times FILE] [--geophones N|PLACES] [--noise LEVEL]
-                 [--seed N] [--seismograms FILE] [--survey FILE.csv] [--lang el|en]
+                 [--seed N] [--seismograms FILE] [--survey FILE.csv]
+                 [--palette lesson|contrast] [--lang el|en]
 
 Refraction of seismic waves in a medium whose speed grows linearly with depth.
 Without options it opens the introduction window.
@@ -739,6 +751,10 @@ Without options it opens the introduction window.
         <translation>Save picture…</translation>
     </message>
     <message>
+        <source>Υψηλή αντίθεση</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
         <source>Αντιγραφή εικόνας</source>
         <translation>Copy picture</translation>
     </message>
@@ -1136,6 +1152,10 @@ layers</translation>
         <source>εδώ η ταχύτητα θα ήταν μηδέν ή αρνητική: το μοντέλο δεν ισχύει</source>
         <extracomment>Written in the shaded region of the plot, at a negative gradient, below the depth where the speed would be 0.</extracomment>
         <translation>here the speed would be zero or less: the model does not hold</translation>
+    </message>
+    <message>
+        <source>0° οριζόντια προς τα δεξιά· θετικές γωνίες προς τα πάνω, αρνητικές προς τα κάτω</source>
+        <translation>0° is horizontal to the right; positive angles point upward, negative downward</translation>
     </message>
     <message>
         <source>Δώσε γωνία</source>

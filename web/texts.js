@@ -17,6 +17,7 @@ const PAGE_TEXTS = {
   gradientLabel: QT_TRANSLATE_NOOP('diathlasi::MainWindow', 'συντελεστής για ταχύτητα =%1'),
   zoomLabel: QT_TRANSLATE_NOOP('diathlasi::MainWindow', 'κλίμακα Χ %1'),
   anglePrompt: QT_TRANSLATE_NOOP('diathlasi::WaveModel', 'Δώσε γωνία'),
+  angleMeaning: QT_TRANSLATE_NOOP('diathlasi::WaveModel', '0° οριζόντια προς τα δεξιά· θετικές γωνίες προς τα πάνω, αρνητικές προς τα κάτω'),
   newAngle: QT_TRANSLATE_NOOP('diathlasi::MainWindow', 'Δώσε νέα τιμή για αρχική κλίση'),
   aimHint: QT_TRANSLATE_NOOP('diathlasi::Page', 'Ή σύρε πάνω στο σχέδιο προς τη διεύθυνση που θέλεις: η ακτίνα ξεκινά από την πηγή προς εκεί.'),
   overlays: QT_TRANSLATE_NOOP('diathlasi::Page', 'Τι άλλο δείχνει το σχέδιο'),

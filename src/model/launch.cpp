@@ -39,7 +39,7 @@ void WaveModel::ask_launch_angle(const Settings& settings) {
     std::string default_text = std::to_string(kDefaultLaunchDegrees);
     double degrees = 0;
     for (;;) {
-        const std::string reply = dialogs().ask_text(texts_.angle_prompt, default_text);
+        const std::string reply = dialogs().ask_text(texts_.angle_prompt, default_text, texts_.angle_meaning);
         // Cancel, or nothing typed: the student changed their mind.
         if (is_blank_reply(reply)) return;
         if (const auto parsed = parse_angle_degrees(reply)) {

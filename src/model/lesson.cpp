@@ -25,7 +25,7 @@ void for_each_lesson_text(LessonTexts& t, const std::function<void(std::string_v
         double size;
     };
     struct Shape {
-        std::string model[10], legend[16];
+        std::string model[11], legend[16];
         WordsAndSize axes, travel_times;
         std::string settings_line[5], survey[8];
     };
@@ -43,6 +43,7 @@ void for_each_lesson_text(LessonTexts& t, const std::function<void(std::string_v
     visit("ModelTexts.strange_step", t.model.strange_step);
     visit("ModelTexts.no_speed", t.model.no_speed);
     visit("ModelTexts.angle_prompt", t.model.angle_prompt);
+    visit("ModelTexts.angle_meaning", t.model.angle_meaning);
     visit("ModelTexts.rejected_reply_before", t.model.rejected_reply_before);
     visit("ModelTexts.rejected_reply_after", t.model.rejected_reply_after);
     visit("ModelTexts.ray_limit", t.model.ray_limit);

@@ -23,6 +23,8 @@ struct ModelTexts {
     std::string no_speed = "εδώ η ταχύτητα θα ήταν μηδέν ή αρνητική: το μοντέλο δεν ισχύει";
     // The new-angle prompt.
     std::string angle_prompt = "Δώσε γωνία";
+    // The short line under it: what an angle means.
+    std::string angle_meaning = "0° οριζόντια προς τα δεξιά· θετικές γωνίες προς τα πάνω, αρνητικές προς τα κάτω";
     // A reply that is not an angle, quoted between these two.
     std::string rejected_reply_before = "Το «";
     std::string rejected_reply_after =

@@ -115,6 +115,11 @@ constexpr std::array kOptions = {
                                  "χωρίς παράθυρα: γράφει πίνακα .csv με μία γραμμή ανά γεώφωνο,\n"
                                  "x,T_exact,T_pick (ακριβής πρώτη άφιξη και αυτόματη ανάγνωση)"),
                true},
+    OptionSpec{"palette", "lesson|contrast",
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "με --export ή --travel-times: τα χρώματα της εικόνας, lesson του μαθήματος\n"
+                                 "(συνήθως) ή contrast «Υψηλή αντίθεση», για προβολέα και ασπρόμαυρη εκτύπωση"),
+               true},
     OptionSpec{"lang", "el|en",
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
@@ -418,6 +423,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             if (!value.ends_with(".csv") && !value.ends_with(".CSV") && !known_export_extension(value))
                 return fault(UsageError::Kind::UnknownTravelTimesType, option, value);
             cl.travel_times_file = typed_value(typed, name).value_or(std::move(value));
+        } else if (name == QLatin1String("palette")) {
+            const std::string value = parser.value(name).toStdString();
+            const auto palette = palette_named(value);
+            if (!palette) return fault(UsageError::Kind::UnknownPalette, option, value);
+            cl.palette = *palette;
         } else if (name == QLatin1String("lang")) {
             const std::string value = parser.value(name).toStdString();
             if (!language_named(value)) return fault(UsageError::Kind::UnknownLanguage, option, value);
@@ -466,6 +476,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             if (*outputs[a].second && *outputs[b].second && same_file(**outputs[a].second, **outputs[b].second))
                 return fault(UsageError::Kind::SameOutputs, outputs[b].first, outputs[a].first);
     const bool other_output = cl.travel_times_file || cl.seismograms_file || cl.survey_file;
+    if (!cl.export_file && !cl.travel_times_file && parser.isSet(QStringLiteral("palette")))
+        return fault(UsageError::Kind::OnlyWithExport, "--palette");
     if (!cl.export_file) {
         // The travel-time curve shows the exits of the rays asked for.
         for (const char* option : {"angle", "rezoom", "size", "bare", "layers", "exact-fronts", "previous-gradient"})
@@ -528,6 +540,12 @@ std::string usage_message(const UsageError& e) {
             m = QCoreApplication::translate("diathlasi::CommandLine",
                                             "το μέγεθος «%1» πρέπει να είναι ΠΛΑΤΟΣxΥΨΟΣ σε pixel, από 1 έως %2")
                     .arg(value, QString::number(kMaxPictureSide));
+            break;
+        case Kind::UnknownPalette:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "άγνωστα χρώματα «%1»: επιτρέπονται lesson (του μαθήματος) και "
+                                            "contrast (υψηλή αντίθεση)")
+                    .arg(value);
             break;
         case Kind::UnknownLanguage:
             m = QCoreApplication::translate("diathlasi::CommandLine",
@@ -600,7 +618,8 @@ std::string command_line_help() {
         "                 [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]\n"
         "                                  [--exact-fronts] [--previous-gradient N]]\n"
         "                 [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]\n"
-        "                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv] [--lang el|en]\n"
+        "                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv]\n"
+        "                 [--palette lesson|contrast] [--lang el|en]\n"
         "\n"
         "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
         "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");

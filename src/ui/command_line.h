@@ -16,6 +16,7 @@
 #include "model/lesson_overlays.h"
 #include "model/limits.h"
 #include "model/survey.h"
+#include "model/palette.h"
 #include "surface/core/one_line.h"
 
 namespace diathlasi {
@@ -48,6 +49,7 @@ struct UsageError {
         UnknownSeismogramsType,  // `value`: a --seismograms name with an extension not written
         UnknownSurveyType,       // `value`: a --survey name not ending in .csv
         SameOutputs,             // `option` and `value` (another option) write the same file
+        UnknownPalette,          // `value` of --palette
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -82,6 +84,8 @@ struct CommandLine {
     std::optional<SurveySettings> survey;
     std::optional<std::string> seismograms_file;
     std::optional<std::string> survey_file;
+    // --palette lesson|contrast: the colours the pictures written are painted in.
+    Palette palette = Palette::Lesson;
 };
 
 // How many --angle options one line may hold: as many new rays as a lesson

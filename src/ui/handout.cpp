@@ -11,6 +11,7 @@
 #include "surface/core/axes.h"
 #include "surface/qt/plot_widget.h"
 #include "ui/fold_section.h"
+#include "surface/qt/settings_file.h"
 #include "ui/legend_view.h"
 #include "ui/main_window.h"
 #include "ui/presentation_look.h"
@@ -55,6 +56,20 @@ private:
 
 }  // namespace
 
+void remember_palette(PlotWidget& plot) {
+    const auto read = [](const char* key, Palette fallback) {
+        return palette_named(settings_file::value(QLatin1String(key), QString()).toString().toStdString())
+            .value_or(fallback);
+    };
+    plot.set_color_palettes(read(kPaletteKey, Palette::Lesson), read(kPresentationPaletteKey, Palette::Contrast));
+    QObject::connect(&plot, &PlotWidget::palette_changed, &plot, [&plot] {
+        settings_file::set_value(QLatin1String(kPaletteKey),
+                                 QString::fromUtf8(palette_name(plot.window_palette()).data()));
+        settings_file::set_value(QLatin1String(kPresentationPaletteKey),
+                                 QString::fromUtf8(palette_name(plot.presentation_palette()).data()));
+    });
+}
+
 void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel& model) {
     plot.set_axes(translated_axes_texts());
     plot.set_handout_legend(
@@ -78,6 +93,9 @@ void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel&
     const auto grow = [legend](bool on) { legend->set_largest_scale(on ? PresentationLook::kTextFactor : 1); };
     grow(plot.presentation());
     QObject::connect(&plot, &PlotWidget::presentation_changed, legend, grow);
+    remember_palette(plot);
+    legend->set_color_palette(plot.color_palette());
+    QObject::connect(&plot, &PlotWidget::palette_changed, legend, &LegendView::set_color_palette);
     plot.installEventFilter(new OnResize(legend, follow));
 }
 

@@ -38,6 +38,15 @@ Picture handout_picture(const Picture& lesson, QSize size, const std::string& se
 PictureView handout_view(const PictureView& lesson, QSize size, const std::string& settings_line,
                          HandoutParts parts = {});
 
+// Where the palettes of the window and of presentation mode are remembered.
+inline constexpr const char* kPaletteKey = "palette";
+inline constexpr const char* kPresentationPaletteKey = "presentation_palette";
+
+// Sets the plot's palettes as the settings file remembers them (the
+// window's own colours and the contrast palette in presentation mode, when
+// it remembers nothing) and remembers every change.
+void remember_palette(PlotWidget& plot);
+
 // Puts the scales on the window's plot, the key in its side panel, and
 // both with the settings line into what the plot saves and copies.
 void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel& model);

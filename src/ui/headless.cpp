@@ -91,8 +91,9 @@ int run_export(const CommandLine& cl, std::ostream& err) {
         if (cl.survey) ray_facts += ",\n" + lesson.survey_member(size.width(), size.height());
         // The name as it came, in bytes: export_picture refuses one that
         // would be written under another name.
-        const ExportResult result = export_picture(picture, *cl.export_file, size, 1.0, default_render_style(),
-                                                   ray_facts);
+        RenderStyle style = default_render_style();
+        style.palette = cl.palette;
+        const ExportResult result = export_picture(picture, *cl.export_file, size, 1.0, style, ray_facts);
         if (!result.ok) {
             err << "diathlasi: " << result.error.toStdString() << '\n';
             status = 1;
@@ -100,7 +101,7 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     }
     if (cl.travel_times_file) {
         const ExportResult result = write_travel_times(*cl.travel_times_file, lesson.state(), lesson.picture(),
-                                                       QSize(cl.width, cl.height));
+                                                       QSize(cl.width, cl.height), cl.palette);
         if (!result.ok) {
             err << "diathlasi: " << result.error.toStdString() << '\n';
             status = 1;

@@ -32,6 +32,12 @@ LegendView::LegendView(LegendTexts texts, QWidget* parent) : QWidget(parent), te
 
 void LegendView::set_overlays(LayerSet overlays) { set_rows(LegendRows(overlays)); }
 
+void LegendView::set_color_palette(Palette palette) {
+    if (palette == palette_) return;
+    palette_ = palette;
+    update();
+}
+
 void LegendView::set_rows(const LegendRows& rows) {
     if (rows == rows_) return;
     rows_ = rows;
@@ -95,6 +101,7 @@ void LegendView::paintEvent(QPaintEvent*) {
     RenderStyle style;
     style.foreground = palette().color(QPalette::WindowText);
     style.font = font();
+    style.palette = palette_;
     // Shrunk as a whole, words and marks alike, by the painter.
     const double scale = key_scale();
     painter.scale(scale, scale);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "model/legend.h"
+#include "model/palette.h"
 
 namespace diathlasi {
 
@@ -19,6 +20,9 @@ public:
     // Every row of the lesson's marks, and those of the overlays of
     // `overlays` (legend_overlay_rows).
     void set_overlays(LayerSet overlays);
+    // Painted in the plot's palette, as the marks it explains.
+    void set_color_palette(Palette palette);
+    Palette color_palette() const { return palette_; }
 
     // The key as drawn, in pixels from the widget's top-left corner (a
     // picture whose y grows downward).
@@ -43,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Palette palette_ = Palette::Lesson;
     // The key for the texts and the rows.
     void draw();
 

@@ -92,6 +92,12 @@ OverlayPanel::OverlayPanel(Lesson& lesson, PlotWidget& plot, QWidget* parent)
         refresh();
     });
     connect(&plot_, &PlotWidget::picture_drawn, this, [this] { refresh(); });
+    // The curve is painted in the plot's palette, whichever mode it is in.
+    const auto same_palette = [this] {
+        travel_times_->plot().set_color_palettes(plot_.color_palette(), plot_.color_palette());
+    };
+    same_palette();
+    connect(&plot_, &PlotWidget::palette_changed, this, same_palette);
     plot_.installEventFilter(this);
 }
 

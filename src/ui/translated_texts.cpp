@@ -62,6 +62,9 @@ ModelTexts translated_model_texts() {
                                                    "εδώ η ταχύτητα θα ήταν μηδέν ή αρνητική: το μοντέλο δεν ισχύει"));
     //: The prompt for a new launch angle, in degrees.
     t.angle_prompt = words(QCoreApplication::translate("diathlasi::WaveModel", "Δώσε γωνία"));
+    //: The short line under the angle prompt: what an angle means.
+    t.angle_meaning = words(QCoreApplication::translate(
+        "diathlasi::WaveModel", "0° οριζόντια προς τα δεξιά· θετικές γωνίες προς τα πάνω, αρνητικές προς τα κάτω"));
     //: Before the quoted reply that is not an angle.
     t.rejected_reply_before = words(QCoreApplication::translate("diathlasi::WaveModel", "Το «"));
     //: After the quoted reply that is not an angle.

@@ -54,15 +54,17 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
 }
 
 ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
-                                QSize view) {
+                                QSize view, Palette palette) {
     const auto [x_from, x_to] = travel_time_range(lesson, view.width(), view.height());
     const TravelTimeData data = travel_time_data(state, x_from, x_to);
     const QString file_name = QString::fromStdString(file_name_bytes);
     if (!is_csv_name(file_name)) {
         PlotSurface plot;
         draw_travel_time_plot(plot, data, kTravelTimesWidth, kTravelTimesHeight);
+        RenderStyle style = default_render_style();
+        style.palette = palette;
         return export_picture(plot.picture(), file_name_bytes, QSize(kTravelTimesWidth, kTravelTimesHeight), 1.0,
-                              default_render_style());
+                              style);
     }
     // Invalid bytes read as U+FFFD, which does not read back as they were.
     if (file_name.toStdString() != file_name_bytes)
@@ -87,6 +89,8 @@ TravelTimePlot::TravelTimePlot(QWidget* parent) : QWidget(parent) {
     // from its own menu.
     plot_->save_action()->setShortcut(QKeySequence());
     plot_->copy_action()->setShortcut(QKeySequence());
+    // Its colours are the main plot's (see OverlayPanel), switched there.
+    plot_->removeAction(plot_->contrast_action());
     save_csv_action_ = new QAction(tr("Αποθήκευση πίνακα (CSV)…"), plot_);
     plot_->addAction(save_csv_action_);
     connect(save_csv_action_, &QAction::triggered, this, &TravelTimePlot::save_csv);

@@ -12,6 +12,7 @@
 
 #include "model/lesson_overlays.h"
 #include "model/survey.h"
+#include "model/palette.h"
 #include "surface/qt/picture_export.h"
 
 class QAction;
@@ -37,7 +38,7 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
 // The name is given as bytes, as on the command line.
 inline constexpr int kTravelTimesWidth = 800, kTravelTimesHeight = 500;
 ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
-                                QSize view);
+                                QSize view, Palette palette = Palette::Lesson);
 
 // Whether a name asks for the table rather than a picture.
 bool is_csv_name(const QString& file_name);

@@ -22,6 +22,7 @@ ModelTexts marked_texts() {
     t.strange_ray = "]RAY[";
     t.strange_step = "]STEP[";
     t.angle_prompt = "ASK";
+    t.angle_meaning = "MEANS";
     t.rejected_reply_before = "<<";
     t.rejected_reply_after = ">> NO";
     return t;
@@ -38,6 +39,8 @@ TEST(ModelTexts, GreekByDefault) {
     EXPECT_EQ(model.texts().angle_label, "γωνία = ");
     EXPECT_EQ(model.texts().step_label, " T = ");
     EXPECT_EQ(model.texts().angle_prompt, "Δώσε γωνία");
+    EXPECT_EQ(model.texts().angle_meaning,
+              "0° οριζόντια προς τα δεξιά· θετικές γωνίες προς τα πάνω, αρνητικές προς τα κάτω");
     EXPECT_EQ(angle_reply_error(" x "),
               "Το «x» δεν είναι γωνία. Δώσε τη γωνία σε μοίρες, με αριθμό, για παράδειγμα -30 ή 45,5.");
 }
@@ -60,6 +63,7 @@ TEST(ModelTexts, LabelsOfASimulationRunAndANewAngle) {
     ASSERT_EQ(rig.dialogs.prompts().size(), 2u);
     EXPECT_EQ(rig.dialogs.prompts()[0].prompt, "ASK");
     EXPECT_EQ(rig.dialogs.prompts()[1].prompt, "ASK");
+    EXPECT_EQ(rig.dialogs.hints(), (std::vector<std::string>{"MEANS", "MEANS"}));
     // The rejected reply comes back as the next prompt's default.
     EXPECT_EQ(rig.dialogs.prompts()[1].default_text, "not an angle");
     ASSERT_EQ(rig.dialogs.notices().size(), 1u);

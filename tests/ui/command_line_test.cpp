@@ -285,7 +285,7 @@ TEST(CommandLine, HelpNamesEveryOption) {
     EXPECT_EQ(options, (std::vector<std::string>{"--gradient", "--zoom", "--angle", "--rezoom", "--export", "--size",
                                                  "--bare", "--layers", "--exact-fronts", "--previous-gradient",
                                                  "--travel-times", "--geophones", "--noise", "--seed", "--seismograms",
-                                                 "--survey", "--lang", "--help", "--version"}));
+                                                 "--survey", "--palette", "--lang", "--help", "--version"}));
     const std::string help = command_line_help();
     for (const std::string& option : options) {
         // Listed on a line of its own, with a description beside it.

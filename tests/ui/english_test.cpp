@@ -206,8 +206,9 @@ TEST_F(EnglishTest, TheModelsWordsAreEnglish) {
     EXPECT_EQ(t.angle_label, "angle = ");
     EXPECT_EQ(t.step_label, " T = ");
     EXPECT_EQ(t.angle_prompt, "Give an angle");
+    EXPECT_EQ(t.angle_meaning, LessonTexts::english().model.angle_meaning);
     for (const std::string* s : {&t.angle_label, &t.step_label, &t.strange_value, &t.strange_ray, &t.strange_step,
-                                 &t.angle_prompt, &t.rejected_reply_before, &t.rejected_reply_after})
+                                 &t.angle_prompt, &t.angle_meaning, &t.rejected_reply_before, &t.rejected_reply_after})
         EXPECT_EQ(greek_letters_in(q(*s)), "") << *s;
 
     // The notice of a front point above the surface, with its numbers as in Greek.
@@ -342,6 +343,7 @@ TEST(GreekInterface, UnchangedWithoutATranslationWhateverTheLocale) {
     EXPECT_EQ(t.strange_ray, greek.strange_ray);
     EXPECT_EQ(t.strange_step, greek.strange_step);
     EXPECT_EQ(t.angle_prompt, greek.angle_prompt);
+    EXPECT_EQ(t.angle_meaning, greek.angle_meaning);
     EXPECT_EQ(t.rejected_reply_before, greek.rejected_reply_before);
     EXPECT_EQ(t.rejected_reply_after, greek.rejected_reply_after);
     EXPECT_EQ(application_display_name(), QStringLiteral("Διάθλαση"));

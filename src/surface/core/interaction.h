@@ -12,8 +12,10 @@ public:
     virtual ~Dialogs() = default;
     // A modal message with one OK button; returns when it is closed.
     virtual void show_notice(const std::string& text) = 0;
-    // A modal one-line prompt; returns the typed text, or an empty text on Cancel.
-    virtual std::string ask_text(const std::string& prompt, const std::string& default_text) = 0;
+    // A modal one-line prompt, with `hint` in a short line under it when
+    // not empty; returns the typed text, or an empty text on Cancel.
+    virtual std::string ask_text(const std::string& prompt, const std::string& default_text,
+                                 const std::string& hint = {}) = 0;
 };
 
 }  // namespace diathlasi

@@ -31,10 +31,13 @@ public:
     void reply(std::string text) { replies_.push_back(std::move(text)); }
 
     void show_notice(const std::string& text) override;
-    std::string ask_text(const std::string& prompt, const std::string& default_text) override;
+    std::string ask_text(const std::string& prompt, const std::string& default_text,
+                         const std::string& hint = {}) override;
 
     const std::vector<std::string>& notices() const { return notices_; }
     const std::vector<Prompt>& prompts() const { return prompts_; }
+    // The line under each prompt, in the same order.
+    const std::vector<std::string>& hints() const { return hints_; }
     // Forgets the notices seen so far.
     void clear_notices() { notices_.clear(); }
 
@@ -47,6 +50,7 @@ private:
     std::deque<std::string> replies_;
     std::vector<std::string> notices_;
     std::vector<Prompt> prompts_;
+    std::vector<std::string> hints_;
 };
 
 }  // namespace diathlasi

@@ -353,7 +353,7 @@ QRegion picture_ops_region(const PictureView& picture, std::size_t first, const 
 }
 
 QColor plan_color(PlanColor color, const RenderStyle& style) {
-    return color.foreground ? style.foreground : to_qcolor(color.rgb);
+    return color.foreground ? style.foreground : to_qcolor(palette_color(style.palette, color.rgb));
 }
 
 }  // namespace diathlasi

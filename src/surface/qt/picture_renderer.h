@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/palette.h"
 #include "surface/core/draw_plan.h"
 #include "surface/core/picture.h"
 
@@ -18,9 +19,10 @@ namespace diathlasi {
 
 struct RenderStyle {
     QColor background = Qt::white;
-    QColor foreground = Qt::black;  // lines and texts drawn without a colour
-    QFont font;                     // texts of the default size use it as it is
-    MarkScale marks;                // none scaled unless asked
+    QColor foreground = Qt::black;      // lines and texts drawn without a colour
+    QFont font;                         // texts of the default size use it as it is
+    MarkScale marks;                    // none scaled unless asked
+    Palette palette = Palette::Lesson;  // the picture's own colours are mapped through it
 };
 
 // The font a text is painted in: the style's, at `font_points` (0: its own
@@ -43,8 +45,8 @@ inline QRectF to_qrectf(const PlanRect& r) { return QRectF(r.x, r.y, r.w, r.h); 
 // The plot area's default foreground colour and font, as the widget shows them.
 RenderStyle default_render_style();
 
-// The colour a planned primitive is painted in: its own, or the style's
-// foreground where the plan leaves it to the device.
+// The colour a planned primitive is painted in: its own through the style's
+// palette, or the style's foreground where the plan leaves it to the device.
 QColor plan_color(PlanColor color, const RenderStyle& style);
 
 // Fills `target` with the background and draws the operations of the layers

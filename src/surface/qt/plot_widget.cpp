@@ -32,6 +32,12 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
         action->setShortcutVisibleInContextMenu(true);
         addAction(action);
     }
+    contrast_action_ = new QAction(tr("Υψηλή αντίθεση"), this);
+    contrast_action_->setCheckable(true);
+    contrast_action_->setChecked(color_palette() == Palette::Contrast);
+    addAction(contrast_action_);
+    connect(contrast_action_, &QAction::triggered, this,
+            [this](bool on) { set_color_palette(on ? Palette::Contrast : Palette::Lesson); });
     connect(save_action_, &QAction::triggered, this, &PlotWidget::save_picture);
     connect(copy_action_, &QAction::triggered, this, &PlotWidget::copy_picture);
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -44,14 +50,39 @@ RenderStyle PlotWidget::render_style() const {
     style.foreground = palette().color(QPalette::WindowText);
     style.font = font();
     if (presentation_) style.marks = MarkScale::presentation();
+    style.palette = color_palette();
     return style;
 }
 
 void PlotWidget::set_presentation(bool on) {
     if (on == presentation_) return;
+    const Palette before = color_palette();
     presentation_ = on;
     cache_outdated();
     emit presentation_changed(on);
+    palette_shown_changed(before);
+}
+
+void PlotWidget::set_color_palette(Palette palette) {
+    if (presentation_)
+        set_color_palettes(window_palette_, palette);
+    else
+        set_color_palettes(palette, presentation_palette_);
+}
+
+void PlotWidget::set_color_palettes(Palette window, Palette presentation) {
+    if (window == window_palette_ && presentation == presentation_palette_) return;
+    const Palette before = color_palette();
+    window_palette_ = window;
+    presentation_palette_ = presentation;
+    if (color_palette() != before) cache_outdated();
+    contrast_action_->setChecked(color_palette() == Palette::Contrast);
+    emit palette_changed(color_palette());
+}
+
+void PlotWidget::palette_shown_changed(Palette before) {
+    contrast_action_->setChecked(color_palette() == Palette::Contrast);
+    if (color_palette() != before) emit palette_changed(color_palette());
 }
 
 PlotWidget::Shown PlotWidget::shown_now() const {

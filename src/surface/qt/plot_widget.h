@@ -55,6 +55,18 @@ public:
     bool presentation() const { return presentation_; }
     // The colours, font and mark sizes the plot is painted with.
     RenderStyle render_style() const;
+
+    // The palette the plot is painted in (palette_color): one for the
+    // window and one for presentation mode, where the contrast palette is
+    // the default. Setting it sets the one of the mode shown now. The
+    // picture keeps the lesson's own colours; only the painting changes.
+    void set_color_palette(Palette palette);
+    void set_color_palettes(Palette window, Palette presentation);
+    Palette color_palette() const { return presentation_ ? presentation_palette_ : window_palette_; }
+    Palette window_palette() const { return window_palette_; }
+    Palette presentation_palette() const { return presentation_palette_; }
+    // The menu's switch of the contrast palette, checked while it is shown.
+    QAction* contrast_action() const { return contrast_action_; }
     // The bytes of the image the plot is painted from, bounded whatever the
     // window's size.
     qsizetype image_bytes() const { return cache_.sizeInBytes(); }
@@ -125,6 +137,8 @@ signals:
     // from here land in the same update.
     void picture_drawn();
     void presentation_changed(bool on);
+    // The palette shown changed, or the one of either mode was set.
+    void palette_changed(Palette shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -175,6 +189,10 @@ private:
     bool sync_pending_ = false;
     QAction* save_action_ = nullptr;
     QAction* copy_action_ = nullptr;
+    QAction* contrast_action_ = nullptr;
+    Palette window_palette_ = Palette::Lesson;
+    Palette presentation_palette_ = Palette::Contrast;
+    void palette_shown_changed(Palette before);
     std::function<std::string()> json_extra_;
 
     // The scales (plot_widget_overlays.cpp): their words, and the picture

@@ -30,10 +30,15 @@ QString ask_save_file_name(QWidget* parent, const QString& caption, const QStrin
 
 void QtDialogs::show_notice(const std::string& text) { show_message(parent_, QString::fromStdString(text)); }
 
-std::string QtDialogs::ask_text(const std::string& prompt, const std::string& default_text) {
+std::string QtDialogs::ask_text(const std::string& prompt, const std::string& default_text, const std::string& hint) {
     QInputDialog dialog(parent_);
     dialog.setWindowTitle(QApplication::applicationDisplayName());
-    dialog.setLabelText(QString::fromStdString(prompt));
+    // The hint in a smaller line under the prompt, which stays the label's
+    // first line as it was.
+    dialog.setLabelText(hint.empty() ? QString::fromStdString(prompt)
+                                     : QStringLiteral("%1<br><small>%2</small>")
+                                           .arg(QString::fromStdString(prompt).toHtmlEscaped(),
+                                                QString::fromStdString(hint).toHtmlEscaped()));
     dialog.setTextValue(QString::fromStdString(default_text));
     dialog.setOkButtonText(DialogButtonTexts().ok);
     dialog.setCancelButtonText(DialogButtonTexts().cancel);

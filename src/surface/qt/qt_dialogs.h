@@ -35,7 +35,8 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
     void show_notice(const std::string& text) override;
-    std::string ask_text(const std::string& prompt, const std::string& default_text) override;
+    std::string ask_text(const std::string& prompt, const std::string& default_text,
+                         const std::string& hint = {}) override;
 
 private:
     QPointer<QWidget> parent_;

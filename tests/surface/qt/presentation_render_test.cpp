@@ -143,7 +143,11 @@ protected:
         RenderStyle s;
         s.foreground = plot->palette().color(QPalette::WindowText);
         s.font = plot->font();
-        if (presentation) s.marks = MarkScale::presentation();
+        if (presentation) {
+            s.marks = MarkScale::presentation();
+            // The mode's own palette, unless it was switched off.
+            s.palette = Palette::Contrast;
+        }
         return s;
     }
 };

@@ -34,6 +34,16 @@ TEST(QtDialogs, PromptShowsTheDefaultAndReturnsTheReplyOrNothingOnCancel) {
     EXPECT_EQ(dialogs.ask_text("Δώσε γωνία", "-30"), "");
 }
 
+TEST(QtDialogs, AHintStandsInASmallerLineUnderThePrompt) {
+    QWidget parent;
+    QtDialogs dialogs(&parent);
+    when_open<QInputDialog>([](QInputDialog& d) {
+        EXPECT_EQ(d.labelText(), QStringLiteral("Δώσε γωνία<br><small>0° &lt;δεξιά&gt;</small>"));
+        d.accept();
+    });
+    EXPECT_EQ(dialogs.ask_text("Δώσε γωνία", "-30", "0° <δεξιά>"), "-30");
+}
+
 TEST(QtDialogs, NoticeHasOneGreekOkButton) {
     QWidget parent;
     QtDialogs dialogs(&parent);
