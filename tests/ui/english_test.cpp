@@ -206,7 +206,7 @@ TEST_F(EnglishTest, TheModelsWordsAreEnglish) {
     EXPECT_EQ(t.angle_label, "angle = ");
     EXPECT_EQ(t.step_label, " T = ");
     EXPECT_EQ(t.angle_prompt, "Give an angle");
-    EXPECT_EQ(t.angle_meaning, LessonTexts::english().model.angle_meaning);
+    EXPECT_EQ(t.angle_meaning, "0° is horizontal to the right; positive angles point upward, negative downward");
     for (const std::string* s : {&t.angle_label, &t.step_label, &t.strange_value, &t.strange_ray, &t.strange_step,
                                  &t.angle_prompt, &t.angle_meaning, &t.rejected_reply_before, &t.rejected_reply_after})
         EXPECT_EQ(greek_letters_in(q(*s)), "") << *s;
