@@ -81,10 +81,23 @@ std::optional<QPointF> RecordSectionView::pick_point(std::size_t geophone, doubl
     return QPointF(l.px_of_x(survey_->geophones[geophone]), l.px_of_t(t));
 }
 
+bool MarkDrag::finishes(const QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && index) {
+        index.reset();
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu && swallow_menu) {
+        swallow_menu = false;
+        return true;
+    }
+    return false;
+}
+
 bool RecordSectionView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != plot_ || !survey_) return QWidget::eventFilter(watched, event);
     const RecordLayout l = record_layout(*survey_, plot_->width(), plot_->height());
     const auto time_at = [&](double py) { return std::clamp(l.t_of_px(py), 0.0, l.t_bottom); };
+    if (drag_.finishes(event)) return true;
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto* e = static_cast<QMouseEvent*>(event);
@@ -92,33 +105,21 @@ bool RecordSectionView::eventFilter(QObject* watched, QEvent* event) {
             const auto trace = trace_at(*survey_, l, p.x(), std::max(l.swing_px, kReachPx));
             if (!trace || p.y() < l.top_px) break;
             if (e->button() == Qt::LeftButton) {
-                dragging_ = trace;
+                drag_.index = trace;
                 emit pick_set(*trace, time_at(p.y()));
                 return true;
             }
             if (e->button() == Qt::RightButton && *trace < survey_->picks.size() && survey_->picks[*trace] &&
                 std::fabs(l.px_of_t(*survey_->picks[*trace]) - p.y()) <= kReachPx) {
-                swallow_menu_ = true;
+                drag_.swallow_menu = true;
                 emit pick_removed(*trace);
                 return true;
             }
             break;
         }
         case QEvent::MouseMove:
-            if (dragging_) {
-                emit pick_set(*dragging_, time_at(static_cast<QMouseEvent*>(event)->position().y()));
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (dragging_) {
-                dragging_.reset();
-                return true;
-            }
-            break;
-        case QEvent::ContextMenu:
-            if (swallow_menu_) {
-                swallow_menu_ = false;
+            if (drag_.index) {
+                emit pick_set(*drag_.index, time_at(static_cast<QMouseEvent*>(event)->position().y()));
                 return true;
             }
             break;
@@ -446,6 +447,7 @@ bool SurveyPanel::eventFilter(QObject* watched, QEvent* event) {
         }
         return best;
     };
+    if (drag_.finishes(event)) return true;
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto* e = static_cast<QMouseEvent*>(event);
@@ -455,13 +457,13 @@ bool SurveyPanel::eventFilter(QObject* watched, QEvent* event) {
                 std::vector<double> g = geophone_positions();
                 if (g.size() <= 1) break;
                 g.erase(g.begin() + static_cast<std::ptrdiff_t>(*hit));
-                swallow_menu_ = true;
+                drag_.swallow_menu = true;
                 set_positions(std::move(g));
                 return true;
             }
             if (e->button() != Qt::LeftButton) break;
             if (hit) {
-                dragging_ = hit;
+                drag_.index = hit;
                 return true;
             }
             // A click on the surface line adds a geophone there.
@@ -476,24 +478,12 @@ bool SurveyPanel::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseMove:
-            if (dragging_) {
+            if (drag_.index) {
                 std::vector<double> g = geophone_positions();
-                if (*dragging_ < g.size()) {
-                    g[*dragging_] = view.x_at(static_cast<QMouseEvent*>(event)->position().x());
+                if (*drag_.index < g.size()) {
+                    g[*drag_.index] = view.x_at(static_cast<QMouseEvent*>(event)->position().x());
                     set_positions(std::move(g));
                 }
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (dragging_) {
-                dragging_.reset();
-                return true;
-            }
-            break;
-        case QEvent::ContextMenu:
-            if (swallow_menu_) {
-                swallow_menu_ = false;
                 return true;
             }
             break;

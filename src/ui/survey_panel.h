@@ -31,6 +31,16 @@ class TravelTimePlot;
 
 // The record section on screen, a plot of its own: it shows what it is
 // handed and reports the student's clicks.
+// A mark on a plot moved with the left button and removed with the right:
+// the mark being dragged, and whether the menu of a removal is to be left out.
+struct MarkDrag {
+    std::optional<std::size_t> index;
+    bool swallow_menu = false;
+    // Ends a drag when the button is let go, and keeps the menu of a removal
+    // from showing; true: the event is used.
+    bool finishes(const QEvent* event);
+};
+
 class RecordSectionView : public QWidget {
     Q_OBJECT
 public:
@@ -54,8 +64,7 @@ private:
     void redraw();
     PlotWidget* plot_;
     std::optional<Survey> survey_;
-    std::optional<std::size_t> dragging_;
-    bool swallow_menu_ = false;
+    MarkDrag drag_;
 };
 
 class SurveyPanel : public QWidget {
@@ -131,8 +140,7 @@ private:
     bool mystery_ = false;
     std::optional<double> truth_;
     // A geophone being dragged on the main plot.
-    std::optional<std::size_t> dragging_;
-    bool swallow_menu_ = false;
+    MarkDrag drag_;
     bool refreshing_ = false;
 };
 

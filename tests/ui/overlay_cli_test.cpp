@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "command_line_export_fixture.h"
 #include "model/lesson_overlays.h"
 #include "model/physics.h"
 #include "model/travel_times.h"
@@ -59,25 +60,7 @@ TEST(OverlayOptions, AreReadWithTheirValues) {
               "το πάχος «0» της --layers πρέπει να είναι αριθμός από 0.01 έως 50, με τελεία");
 }
 
-class OverlayExport : public ::testing::Test {
-protected:
-    std::string path(const char* name) const { return dir.filePath(QLatin1String(name)).toStdString(); }
-    static std::string read(const std::string& file) {
-        QFile in(QString::fromStdString(file));
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file;
-        return in.readAll().toStdString();
-    }
-    int run(const std::vector<std::string>& args) {
-        const CommandLine cl = parse_command_line(args);
-        EXPECT_FALSE(cl.error) << usage_message(cl);
-        std::ostringstream err;
-        const int status = run_export(cl, err);
-        messages = err.str();
-        return status;
-    }
-    QTemporaryDir dir;
-    std::string messages;
-};
+class OverlayExport : public CommandLineExport {};
 
 TEST_F(OverlayExport, EachOptionPutsItsLayersInThePictureAndOnlyThen) {
     struct Case {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "command_line_export_fixture.h"
 #include "model/physics.h"
 #include "model/survey.h"
 #include "ui/command_line.h"
@@ -84,25 +85,7 @@ TEST(SurveyOptions, AreReadWithTheirValues) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
-class SurveyExport : public ::testing::Test {
-protected:
-    std::string path(const char* name) const { return dir.filePath(QLatin1String(name)).toStdString(); }
-    static std::string read(const std::string& file) {
-        QFile in(QString::fromStdString(file));
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file;
-        return in.readAll().toStdString();
-    }
-    int run(const std::vector<std::string>& args) {
-        const CommandLine cl = parse_command_line(args);
-        EXPECT_FALSE(cl.error) << usage_message(cl);
-        std::ostringstream err;
-        const int status = run_export(cl, err);
-        messages = err.str();
-        return status;
-    }
-    QTemporaryDir dir;
-    std::string messages;
-};
+class SurveyExport : public CommandLineExport {};
 
 TEST_F(SurveyExport, TheTableHasALineForEachGeophoneWithTheExactTimeAndThePick) {
     // At a falling speed the geophone far away lies in the shadow.
