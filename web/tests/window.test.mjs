@@ -89,7 +89,8 @@ test('the lesson draws and says the window\'s words, in either language and afte
       const ours = await shown(page);
       assert.equal(ours.lang, shownLang);
       const theirs = windowTexts(ours).lesson_texts;
-      assert.equal(Object.keys(theirs).length, 36);
+      // Every text the window hands the lesson (the key's, the scales', the survey's ...).
+      assert.ok(Object.keys(theirs).length > 40, Object.keys(theirs).join(' '));
       const words = await page.evaluate((names) => names.map((n) => window.diathlasi.core.lessonText(n)),
         Object.keys(theirs));
       assert.deepEqual(words, Object.values(theirs), shownLang);
