@@ -15,8 +15,8 @@
 
 #include "model/lesson_overlays.h"
 #include "model/limits.h"
-#include "model/survey.h"
 #include "model/palette.h"
+#include "model/survey.h"
 #include "surface/core/one_line.h"
 
 namespace diathlasi {

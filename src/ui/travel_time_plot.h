@@ -11,8 +11,8 @@
 #include <string>
 
 #include "model/lesson_overlays.h"
-#include "model/survey.h"
 #include "model/palette.h"
+#include "model/survey.h"
 #include "surface/qt/picture_export.h"
 
 class QAction;
