@@ -81,6 +81,23 @@ std::optional<QPointF> RecordSectionView::pick_point(std::size_t geophone, doubl
     return QPointF(l.px_of_x(survey_->geophones[geophone]), l.px_of_t(t));
 }
 
+namespace {
+
+// The events a survey mark is handled by. Only these reach the plot's own
+// members: the others come also while the plot is being torn down, when it is
+// no longer a plot.
+bool is_mark_event(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::ContextMenu: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 bool MarkDrag::finishes(const QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && index) {
         index.reset();
@@ -94,7 +111,7 @@ bool MarkDrag::finishes(const QEvent* event) {
 }
 
 bool RecordSectionView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != plot_ || !survey_) return QWidget::eventFilter(watched, event);
+    if (watched != plot_ || !survey_ || !is_mark_event(event)) return QWidget::eventFilter(watched, event);
     const RecordLayout l = record_layout(*survey_, plot_->width(), plot_->height());
     const auto time_at = [&](double py) { return std::clamp(l.t_of_px(py), 0.0, l.t_bottom); };
     if (drag_.finishes(event)) return true;
@@ -427,7 +444,7 @@ void SurveyPanel::refresh() {
 }
 
 bool SurveyPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &plot_ || !survey_on()) return QWidget::eventFilter(watched, event);
+    if (watched != &plot_ || !survey_on() || !is_mark_event(event)) return QWidget::eventFilter(watched, event);
     const ViewMapping view = ViewMapping::of(plot_.surface().picture(), std::max(plot_.width(), 1),
                                              std::max(plot_.height(), 1));
     // The geophone whose mark lies under the pointer: the mark stands on the
