@@ -62,14 +62,7 @@ OverlaidPicture::Change OverlaidPicture::set_views(PictureView under, PictureVie
 }
 
 void OverlaidPicture::add_run(const Picture& picture, std::size_t from, std::size_t to) {
-    if (from >= to) return;
-    size_ += to - from;
-    // What follows the last run of the same picture at once joins it.
-    if (!runs_.empty() && runs_.back().picture == &picture && runs_.back().to == from) {
-        runs_.back().to = to;
-        return;
-    }
-    runs_.push_back(Run{&picture, from, to});
+    PictureView::append_run(runs_, size_, picture, from, to);
 }
 
 void OverlaidPicture::add_view(const PictureView& view, std::size_t skip) {

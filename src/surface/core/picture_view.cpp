@@ -9,16 +9,20 @@ PictureView::PictureView(const Picture& picture) {
     add(picture);
 }
 
-void PictureView::add(const Picture& picture, std::size_t from, std::size_t to) {
-    to = std::min(to, picture.size());
+void PictureView::append_run(std::vector<Run>& runs, std::size_t& size, const Picture& picture, std::size_t from,
+                             std::size_t to) {
     if (from >= to) return;
-    size_ += to - from;
+    size += to - from;
     // What follows the last run of the same picture at once joins it.
-    if (!runs_.empty() && runs_.back().picture == &picture && runs_.back().to == from) {
-        runs_.back().to = to;
+    if (!runs.empty() && runs.back().picture == &picture && runs.back().to == from) {
+        runs.back().to = to;
         return;
     }
-    runs_.push_back(Run{&picture, from, to});
+    runs.push_back(Run{&picture, from, to});
+}
+
+void PictureView::add(const Picture& picture, std::size_t from, std::size_t to) {
+    append_run(runs_, size_, picture, from, std::min(to, picture.size()));
 }
 
 void PictureView::add(std::shared_ptr<const Picture> picture) {

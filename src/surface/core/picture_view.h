@@ -42,6 +42,10 @@ public:
     // Adds operations [from, to) of `picture` (all of them by default) after
     // those the view has.
     void add(const Picture& picture, std::size_t from = 0, std::size_t to = SIZE_MAX);
+    // Appends operations [from, to) of `picture` to `runs`, joining the last
+    // run where they follow it at once; `size` counts the operations.
+    static void append_run(std::vector<Run>& runs, std::size_t& size, const Picture& picture, std::size_t from,
+                           std::size_t to);
     // Adds the whole of a picture that others may let go of: the view keeps
     // it alive. It may grow at its end meanwhile; the view shows the
     // operations it had.
