@@ -20,7 +20,7 @@ namespace {
 class SilentDialogs : public Dialogs {
 public:
     void show_notice(const std::string&) override {}
-    std::string ask_text(const std::string&, const std::string&) override { return {}; }
+    std::string ask_text(const std::string&, const std::string&, const std::string&) override { return {}; }
 };
 
 // A model wired as a headless run wires it.
