@@ -270,11 +270,24 @@ x,T_exact,T_pick (the exact first arrival and the automatic pick)</translation>
         <translation>%1 and %2 write to the same file: give two different names</translation>
     </message>
     <message>
+        <source>χωρίς παράθυρα: γράφει το μάθημα ως «Μυστήριο μέσο» για την τάξη, στο
+ΑΡΧΕΙΟ.mystery: ο συντελεστής της --gradient κρυμμένος σε κωδικό, με τα
+γεώφωνα, τον θόρυβο και τον σπόρο της διασκόπησης</source>
+        <translation>without windows: writes the lesson as a “Mystery medium” for the class, to
+FILE.mystery: the coefficient of --gradient hidden in a code, with the
+survey's geophones, noise and seed</translation>
+    </message>
+    <message>
+        <source>το αρχείο «%1» της --mystery πρέπει να τελειώνει σε .mystery</source>
+        <translation>the file “%1” of --mystery must end in .mystery</translation>
+    </message>
+    <message>
         <source>Χρήση: diathlasi [--gradient N] [--zoom N] [--angle ΜΟΙΡΕΣ]... [--rezoom N]
                  [--export ΑΡΧΕΙΟ [--size ΠΛΑΤΟΣxΥΨΟΣ] [--bare] [--layers ΠΑΧΟΣ]
                                   [--exact-fronts] [--previous-gradient N]]
                  [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]
                  [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv]
+                 [--mystery ΑΡΧΕΙΟ.mystery]
                  [--palette lesson|contrast] [--lang el|en]
 
 Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
@@ -285,6 +298,7 @@ x,T_exact,T_pick (the exact first arrival and the automatic pick)</translation>
                                   [--exact-fronts] [--previous-gradient N]]
                  [--travel-times FILE] [--geophones N|PLACES] [--noise LEVEL]
                  [--seed N] [--seismograms FILE] [--survey FILE.csv]
+                 [--mystery FILE.mystery]
                  [--palette lesson|contrast] [--lang el|en]
 
 Refraction of seismic waves in a medium whose speed grows linearly with depth.
@@ -710,6 +724,19 @@ Without options it opens the introduction window.
         <source>Ο κωδικός μυστηρίου «%1» στη διεύθυνση αγνοήθηκε.</source>
         <extracomment>A mystery medium&apos;s code in the page&apos;s address that is no code.</extracomment>
         <translation>The mystery code “%1” in the address was ignored.</translation>
+    </message>
+    <message>
+        <source>Κλικ ή άγγιγμα πάνω σε ίχνος: ανάγνωση της πρώτης άφιξης· σύρσιμο: μετακίνηση· δεξί κλικ ή παρατεταμένο άγγιγμα πάνω στην ανάγνωση: διαγραφή.</source>
+        <translation>Click or tap on a trace: pick the first arrival; drag: move the pick; right-click or a long touch on a pick: remove it.</translation>
+    </message>
+    <message>
+        <source>Σύνδεσμος μυστηρίου</source>
+        <extracomment>The button that makes a link to the lesson&apos;s medium with its coefficient hidden in a code.</extracomment>
+        <translation>Mystery link</translation>
+    </message>
+    <message>
+        <source>Ένας σύνδεσμος για την τάξη: το μέσο με τον συντελεστή της μπάρας, κρυμμένο σε κωδικό, με τα ίδια γεώφωνα.</source>
+        <translation>A link for the class: the medium with the bar&apos;s coefficient, hidden in a code, with the same geophones.</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1182,7 @@ layers</translation>
     </message>
     <message>
         <source>0° οριζόντια προς τα δεξιά· θετικές γωνίες προς τα πάνω, αρνητικές προς τα κάτω</source>
+        <extracomment>The short line under the angle prompt: what an angle means.</extracomment>
         <translation>0° is horizontal to the right; positive angles point upward, negative downward</translation>
     </message>
     <message>

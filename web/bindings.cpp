@@ -230,6 +230,51 @@ EMSCRIPTEN_KEEPALIVE void lesson_set_survey(int count, const char* positions, do
     lesson().set_survey(s);
 }
 
+// Whether the surface speed is fitted too («και η ταχύτητα στην επιφάνεια v₀»).
+EMSCRIPTEN_KEEPALIVE void survey_set_fit_v0(int on) {
+    if (auto s = lesson().survey_settings()) {
+        s->fit_v0 = on != 0;
+        lesson().set_survey(s);
+    }
+}
+
+// A press of the pointer at (px, py) on the record section drawn on width x
+// height pixels, as the window takes it (button 0 the left, 2 the right or a
+// long press): the geophone whose pick it put, which a drag then moves
+// (survey_drag_pick); -2 when it removed a pick, -1 when it took hold of
+// nothing.
+EMSCRIPTEN_KEEPALIVE int survey_press(double px, double py, int button, double width, double height) {
+    const RecordPress press = lesson().press_record_section(
+        px, py, button == 2 ? PressButton::Right : PressButton::Left, width, height, view_width, view_height);
+    switch (press.kind) {
+        case RecordPress::Kind::Pick: return static_cast<int>(press.geophone);
+        case RecordPress::Kind::Remove: return -2;
+        case RecordPress::Kind::Nothing: break;
+    }
+    return -1;
+}
+EMSCRIPTEN_KEEPALIVE void survey_drag_pick(int geophone, double py, double width, double height) {
+    if (geophone >= 0)
+        lesson().drag_record_pick(static_cast<std::size_t>(geophone), py, width, height, view_width, view_height);
+}
+// Where the record section drawn on width x height pixels shows time t on
+// the trace of `geophone` (its column, the time's row), as the window's
+// pick_point: for the tests.
+double record_point[2];
+EMSCRIPTEN_KEEPALIVE const double* survey_record_point(int geophone, double t, double width, double height) {
+    record_point[0] = record_point[1] = -1;
+    const auto survey = lesson().survey(view_width, view_height);
+    if (!survey || geophone < 0 || static_cast<std::size_t>(geophone) >= survey->geophones.size()) return record_point;
+    const RecordLayout l = record_layout(*survey, width, height);
+    record_point[0] = l.px_of_x(survey->geophones[static_cast<std::size_t>(geophone)]);
+    record_point[1] = l.px_of_t(t);
+    return record_point;
+}
+
+// «Αυτόματη ανάγνωση», and the picks taken away.
+EMSCRIPTEN_KEEPALIVE void survey_read_picks() { lesson().read_survey_picks(view_width, view_height); }
+EMSCRIPTEN_KEEPALIVE void survey_clear_picks() { lesson().clear_survey_picks(view_width, view_height); }
+
 // The record section on width x height pixels, for the plot's view.
 EMSCRIPTEN_KEEPALIVE void compose_record_section(double width, double height) {
     const auto survey = lesson().survey(view_width, view_height);

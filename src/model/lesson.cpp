@@ -166,6 +166,9 @@ void Lesson::set_texts(const LessonTexts& texts) {
 }
 
 void Lesson::start(Settings settings, bool fresh_picture) {
+    // Another medium: the picks read off the old record mean nothing.
+    if (started_ && settings.gradient != settings_.gradient && survey_picks_)
+        std::fill(survey_picks_->begin(), survey_picks_->end(), std::nullopt);
     settings_ = settings;
     start_settings_ = settings;
     steps_.clear();
@@ -175,9 +178,6 @@ void Lesson::start(Settings settings, bool fresh_picture) {
 }
 
 void Lesson::change_gradient(Settings settings, std::optional<double> at_seconds) {
-    // Another medium: the picks read off the old record mean nothing.
-    if (started_ && settings.gradient != settings_.gradient && survey_picks_)
-        std::fill(survey_picks_->begin(), survey_picks_->end(), std::nullopt);
     note_gradient_change(settings.gradient, at_seconds);
     // A fresh picture: the old one would only lie hidden under the medium,
     // and the band above the surface would keep the old corner label.
@@ -448,6 +448,43 @@ void Lesson::set_survey_picks(std::optional<std::vector<std::optional<double>>> 
     survey_picks_ = std::move(picks);
 }
 
+void Lesson::set_survey_pick(std::size_t geophone, std::optional<double> t, double view_width, double view_height) {
+    const auto s = survey(view_width, view_height);
+    if (!s || geophone >= s->geophones.size()) return;
+    // From the picks as they stand, the automatic ones if the class has made none.
+    std::vector<std::optional<double>> picks = s->picks;
+    picks.resize(s->geophones.size());
+    picks[geophone] = t;
+    survey_picks_ = std::move(picks);
+}
+
+RecordPress Lesson::press_record_section(double px, double py, PressButton button, double width, double height,
+                                         double view_width, double view_height) {
+    const auto s = survey(view_width, view_height);
+    if (!s) return {};
+    const RecordPress press = record_press(*s, record_layout(*s, width, height), px, py, button, kRecordReachPx);
+    if (press.kind == RecordPress::Kind::Pick) set_survey_pick(press.geophone, press.t, view_width, view_height);
+    if (press.kind == RecordPress::Kind::Remove) set_survey_pick(press.geophone, std::nullopt, view_width, view_height);
+    return press;
+}
+
+void Lesson::drag_record_pick(std::size_t geophone, double py, double width, double height, double view_width,
+                              double view_height) {
+    const auto s = survey(view_width, view_height);
+    if (!s) return;
+    set_survey_pick(geophone, record_time_at(record_layout(*s, width, height), py), view_width, view_height);
+}
+
+void Lesson::read_survey_picks(double view_width, double view_height) {
+    survey_picks_.reset();
+    if (const auto s = survey(view_width, view_height)) survey_picks_ = s->picks;
+}
+
+void Lesson::clear_survey_picks(double view_width, double view_height) {
+    const auto s = survey(view_width, view_height);
+    if (s) survey_picks_ = std::vector<std::optional<double>>(s->geophones.size());
+}
+
 std::optional<Survey> Lesson::survey(double view_width, double view_height) const {
     if (!survey_) return std::nullopt;
     const auto [x_from, x_to] = travel_time_range(picture(), view_width, view_height);
@@ -463,9 +500,8 @@ Picture Lesson::survey_travel_time_picture(const std::optional<Survey>& survey, 
                                            double view_width, double view_height, std::optional<double> truth) const {
     const auto [x_from, x_to] = travel_time_range(picture(), view_width, view_height);
     PlotSurface plot;
-    draw_travel_times(plot, travel_time_data(state(), x_from, x_to), width, height, texts_.travel_times);
-    if (survey)
-        draw_survey_times(plot, *survey, state().source_x, state().source_y, width, height, texts_.survey, truth);
+    draw_travel_times_with_survey(plot, travel_time_data(state(), x_from, x_to), survey, state().source_x,
+                                  state().source_y, width, height, texts_.travel_times, texts_.survey, truth);
     return plot.picture();
 }
 

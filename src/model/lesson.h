@@ -21,6 +21,7 @@
 #include "model/model_texts.h"
 #include "model/settings.h"
 #include "model/survey.h"
+#include "model/survey_picture.h"
 #include "model/travel_times.h"
 #include "model/wave_model.h"
 #include "surface/core/axes.h"
@@ -206,6 +207,21 @@ public:
     // automatic ones. A new gradient or other geophones take them away.
     void set_survey_picks(std::optional<std::vector<std::optional<double>>> picks);
     const std::optional<std::vector<std::optional<double>>>& survey_picks() const { return survey_picks_; }
+    // The class's pick on one geophone's trace put at t, or removed
+    // (nothing), the other picks as they stand; for the survey of a view of
+    // view_width x view_height pixels.
+    void set_survey_pick(std::size_t geophone, std::optional<double> t, double view_width, double view_height);
+    // A press on the record section drawn on width x height pixels, as
+    // record_press reads it, made the survey's: a pick put or removed. A
+    // drag of the pick put then moves it to the row `py` (drag_record_pick).
+    RecordPress press_record_section(double px, double py, PressButton button, double width, double height,
+                                     double view_width, double view_height);
+    void drag_record_pick(std::size_t geophone, double py, double width, double height, double view_width,
+                          double view_height);
+    // «Αυτόματη ανάγνωση»: the picks read off the traces, kept as the
+    // class's own; and every pick taken away.
+    void read_survey_picks(double view_width, double view_height);
+    void clear_survey_picks(double view_width, double view_height);
     // The survey of the medium as it stands, its geophones spread over the
     // distances the plot shows on a view of view_width x view_height pixels.
     // Nothing while it is off.

@@ -159,7 +159,8 @@ std::pair<double, double> travel_time_range(const Picture& lesson, double view_w
 
 void draw_travel_times(PlotSurface& plot, const TravelTimeData& data, double width, double height,
                        const TravelTimeTexts& texts) {
-    draw_travel_times(plot, data.exact, data.march, data.ray_exits, data.x_from, data.x_to, width, height, texts);
+    draw_travel_times(plot, data.exact, data.march, data.ray_exits, data.x_from, data.x_to, width, height, texts,
+                      data.covered);
 }
 
 std::vector<TimePoint> ray_exit_times(const SimulationState& state) {

@@ -100,6 +100,9 @@ std::optional<double> layered_exit_x(double k, double xs, double ys, double angl
 // What the travel-time curve of a lesson shows, for x from x_from to x_to.
 struct TravelTimeData {
     std::vector<TimePoint> exact, march, ray_exits;
+    // What is drawn over the curve besides (a survey's picks and fitted
+    // curve): the time axis reaches it too.
+    std::vector<TimePoint> covered;
     double x_from = 0, x_to = 0;
 };
 TravelTimeData travel_time_data(const SimulationState& state, double x_from, double x_to, int samples = 400);

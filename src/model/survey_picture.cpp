@@ -85,6 +85,26 @@ std::optional<std::size_t> trace_at(const Survey& survey, const RecordLayout& la
     return best;
 }
 
+double record_time_at(const RecordLayout& layout, double py) {
+    return std::clamp(layout.t_of_px(py), 0.0, layout.t_bottom);
+}
+
+RecordPress record_press(const Survey& survey, const RecordLayout& layout, double px, double py, PressButton button,
+                         double reach) {
+    RecordPress press;
+    const auto trace = trace_at(survey, layout, px, std::max(layout.swing_px, reach));
+    if (!trace || py < layout.top_px) return press;
+    press.geophone = *trace;
+    if (button == PressButton::Left) {
+        press.kind = RecordPress::Kind::Pick;
+        press.t = record_time_at(layout, py);
+    } else if (*trace < survey.picks.size() && survey.picks[*trace] &&
+               std::fabs(layout.px_of_t(*survey.picks[*trace]) - py) <= reach) {
+        press.kind = RecordPress::Kind::Remove;
+    }
+    return press;
+}
+
 namespace {
 
 constexpr double kFontPoints = 9;
@@ -194,31 +214,11 @@ void draw_survey_times(PlotSurface& plot, const Survey& survey, double xs, doubl
 
     plot.set_layer(Layer::SurveyFit);
     plot.set_line_width(2);
-    const SurveyFit& fit = survey.fit;
-    if (fit.ok()) {
-        // Over the distances of the geophones, where the fit has something to say.
-        double lo = HUGE_VAL, hi = -HUGE_VAL;
-        for (std::size_t g = 0; g < survey.picks.size() && g < survey.geophones.size(); ++g) {
-            if (!survey.picks[g]) continue;
-            lo = std::min(lo, survey.geophones[g]);
-            hi = std::max(hi, survey.geophones[g]);
-        }
-        constexpr int kPieces = 120;
-        double last_x = 0, last_t = 0;
-        bool have_last = false;
-        for (int i = 0; i <= kPieces; ++i) {
-            const double x = lo + (hi - lo) * i / kPieces;
-            const auto t = survey_time(fit.k, fit.v0, xs, ys, x);
-            if (t && have_last) plot.draw_line(last_x, last_t, x, *t, kFitColor);
-            have_last = t.has_value();
-            if (t) {
-                last_x = x;
-                last_t = *t;
-            }
-        }
-    }
+    for (const auto& piece : fitted_curve(survey, xs, ys))
+        for (std::size_t i = 1; i < piece.size(); ++i)
+            plot.draw_line(piece[i - 1].x, piece[i - 1].t, piece[i].x, piece[i].t, kFitColor);
     plot.set_font_size(9);
-    std::string line = fit_text(fit, texts);
+    std::string line = fit_text(survey.fit, texts);
     plot.set_current_x(s.left + (s.width > 0 ? 1 : -1) * std::fabs(ux) * 50);
     plot.set_current_y(s.bottom() - ut * 48);
     plot.write_text(line);
@@ -226,6 +226,53 @@ void draw_survey_times(PlotSurface& plot, const Survey& survey, double xs, doubl
         plot.set_current_y(s.bottom() - ut * 64);
         plot.write_text(filled(texts.truth, format_number(*truth, "0.00")));
     }
+}
+
+std::vector<std::vector<TimePoint>> fitted_curve(const Survey& survey, double xs, double ys) {
+    std::vector<std::vector<TimePoint>> pieces;
+    const SurveyFit& fit = survey.fit;
+    if (!fit.ok()) return pieces;
+    // Over the distances of the geophones, where the fit has something to say.
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (std::size_t g = 0; g < survey.picks.size() && g < survey.geophones.size(); ++g) {
+        if (!survey.picks[g]) continue;
+        lo = std::min(lo, survey.geophones[g]);
+        hi = std::max(hi, survey.geophones[g]);
+    }
+    if (!(lo <= hi)) return pieces;
+    constexpr int kPieces = 120;
+    bool open = false;
+    for (int i = 0; i <= kPieces; ++i) {
+        const double x = lo + (hi - lo) * i / kPieces;
+        const auto t = survey_time(fit.k, fit.v0, xs, ys, x);
+        if (!t) {
+            open = false;
+            continue;
+        }
+        if (!open) pieces.emplace_back();
+        open = true;
+        pieces.back().push_back({x, *t});
+    }
+    return pieces;
+}
+
+std::vector<TimePoint> survey_times(const Survey& survey, double xs, double ys) {
+    std::vector<TimePoint> out;
+    for (std::size_t g = 0; g < survey.picks.size() && g < survey.geophones.size(); ++g)
+        if (survey.picks[g]) out.push_back({survey.geophones[g], *survey.picks[g]});
+    for (const auto& piece : fitted_curve(survey, xs, ys)) out.insert(out.end(), piece.begin(), piece.end());
+    return out;
+}
+
+void draw_travel_times_with_survey(
+    PlotSurface& plot, TravelTimeData data, const std::optional<Survey>& survey, double xs, double ys, double width,
+    double height, const TravelTimeTexts& times_texts, const SurveyTexts& survey_texts, std::optional<double> truth) {
+    if (survey) {
+        const std::vector<TimePoint> more = survey_times(*survey, xs, ys);
+        data.covered.insert(data.covered.end(), more.begin(), more.end());
+    }
+    draw_travel_times(plot, data, width, height, times_texts);
+    if (survey) draw_survey_times(plot, *survey, xs, ys, width, height, survey_texts, truth);
 }
 
 }  // namespace diathlasi

@@ -7,7 +7,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "model/lesson_overlays.h"
 #include "model/survey.h"
 #include "surface/core/picture.h"
 #include "surface/core/plot_surface.h"
@@ -46,6 +48,25 @@ RecordLayout record_layout(const Survey& survey, double width, double height);
 // `reach` pixels; nothing otherwise.
 std::optional<std::size_t> trace_at(const Survey& survey, const RecordLayout& layout, double px, double reach);
 
+// What a press of the pointer at (px, py) on the record section does, the
+// same in the window and on the page: the left button on a trace picks its
+// first arrival at the time of that row (and a drag then moves the pick, see
+// record_time_at); the right button on a pick, or a long press, removes it.
+// `reach` pixels either side of a trace (at least its swing) take hold of it,
+// and as many above or below a pick (kRecordReachPx in every face).
+inline constexpr double kRecordReachPx = 8;
+struct RecordPress {
+    enum class Kind { Nothing, Pick, Remove };
+    Kind kind = Kind::Nothing;
+    std::size_t geophone = 0;
+    double t = 0;
+};
+enum class PressButton { Left, Right };
+RecordPress record_press(const Survey& survey, const RecordLayout& layout, double px, double py, PressButton button,
+                         double reach);
+// The time of the row `py`, within the record.
+double record_time_at(const RecordLayout& layout, double py);
+
 // The record section on a rectangle of width x height pixels: its axes in
 // the layer Seismograms, the traces (the positive swing filled, as on
 // paper records), and the picks in the layer Picks.
@@ -60,5 +81,20 @@ Picture record_section_picture(const Survey& survey, double width, double height
 // The curve was drawn on a rectangle of width x height pixels.
 void draw_survey_times(PlotSurface& plot, const Survey& survey, double xs, double ys, double width, double height,
                        const SurveyTexts& texts, std::optional<double> truth = std::nullopt);
+
+// The fitted curve over the picks' distances, in pieces broken where the
+// fitted law gives no time; nothing without a fit.
+std::vector<std::vector<TimePoint>> fitted_curve(const Survey& survey, double xs, double ys);
+// Every time the survey draws over the travel-time curve: the picks and the
+// fitted curve.
+std::vector<TimePoint> survey_times(const Survey& survey, double xs, double ys);
+
+// The travel-time curve of `data` with the survey's picks, fitted curve and
+// estimate over it (draw_survey_times), its time axis reaching the latest
+// pick; the curve alone without a survey. Every face draws it so.
+void draw_travel_times_with_survey(PlotSurface& plot, TravelTimeData data, const std::optional<Survey>& survey,
+                                   double xs, double ys, double width, double height,
+                                   const TravelTimeTexts& times_texts, const SurveyTexts& survey_texts,
+                                   std::optional<double> truth = std::nullopt);
 
 }  // namespace diathlasi

@@ -103,14 +103,14 @@ double x_tick_step(double x_from, double x_to, double px, double size) {
 
 TravelTimeAxes travel_time_axes(const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
                                 const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width,
-                                double height, double size) {
+                                double height, double size, const std::vector<TimePoint>& covered) {
     if (!(size > 0) || !std::isfinite(size)) size = 1;
     const double top_px = 26 * size, bottom_px = 30 * size;
     TravelTimeAxes a;
     a.x_from = x_from;
     a.x_to = x_to;
     double t_max = 0;
-    for (const auto* list : {&exact, &march, &ray_exits})
+    for (const auto* list : {&exact, &march, &ray_exits, &covered})
         for (const TimePoint& p : *list)
             if (p.x >= x_from && p.x <= x_to) t_max = std::max(t_max, p.t);
     if (!(t_max > 0)) t_max = 1;
@@ -147,9 +147,9 @@ std::vector<double> TravelTimeAxes::t_ticks() const {
 
 void draw_travel_times(PlotSurface& plot, const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
                        const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width, double height,
-                       const TravelTimeTexts& texts) {
+                       const TravelTimeTexts& texts, const std::vector<TimePoint>& covered) {
     const double size = texts.size > 0 && std::isfinite(texts.size) ? texts.size : 1;
-    const TravelTimeAxes a = travel_time_axes(exact, march, ray_exits, x_from, x_to, width, height, size);
+    const TravelTimeAxes a = travel_time_axes(exact, march, ray_exits, x_from, x_to, width, height, size, covered);
     const double tick_px = kTickPx * size, gap_px = kLabelGapPx * size;
     const double t_max = a.t_top;
     const double ux = (x_to - x_from) / std::max(width - a.left_px - a.right_px, 1.0);

@@ -45,7 +45,9 @@ struct TravelTimeTexts {
 
 // How the curve's axes are laid out on a rectangle of width x height pixels:
 // the distance axis from x_from to x_to, the time axis from 0 up to the
-// round tick at or above the latest time in that range, both with round
+// round tick at or above the latest time in that range (of the curve, the
+// march's points, the rays' exits, and of `covered`: what else will be drawn
+// over the curve, such as a survey's picks, late ones included), both with round
 // steps (1, 2 or 5 times a power of ten) whose numbers fit between their
 // ticks, and the margins, in pixels, that hold those numbers.
 struct TravelTimeAxes {
@@ -58,13 +60,14 @@ struct TravelTimeAxes {
 };
 TravelTimeAxes travel_time_axes(const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
                                 const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width,
-                                double height, double size = 1);
+                                double height, double size = 1, const std::vector<TimePoint>& covered = {});
 
 // The curve as a picture of its own, in the layer TravelTimes: its scale
 // runs x_from..x_to across and 0..the axis's top up, within margins, on a
 // rectangle of width x height pixels (texts keep their size in pixels).
+// The time axis reaches the times in `covered` too (travel_time_axes).
 void draw_travel_times(PlotSurface& plot, const std::vector<TimePoint>& exact, const std::vector<TimePoint>& march,
                        const std::vector<TimePoint>& ray_exits, double x_from, double x_to, double width, double height,
-                       const TravelTimeTexts& texts);
+                       const TravelTimeTexts& texts, const std::vector<TimePoint>& covered = {});
 
 }  // namespace diathlasi

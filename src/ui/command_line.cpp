@@ -115,6 +115,12 @@ constexpr std::array kOptions = {
                                  "χωρίς παράθυρα: γράφει πίνακα .csv με μία γραμμή ανά γεώφωνο,\n"
                                  "x,T_exact,T_pick (ακριβής πρώτη άφιξη και αυτόματη ανάγνωση)"),
                true},
+    OptionSpec{"mystery", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΑΡΧΕΙΟ"),
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "χωρίς παράθυρα: γράφει το μάθημα ως «Μυστήριο μέσο» για την τάξη, στο\n"
+                                 "ΑΡΧΕΙΟ.mystery: ο συντελεστής της --gradient κρυμμένος σε κωδικό, με τα\n"
+                                 "γεώφωνα, τον θόρυβο και τον σπόρο της διασκόπησης"),
+               true},
     OptionSpec{"palette", "lesson|contrast",
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "με --export ή --travel-times: τα χρώματα της εικόνας, lesson του μαθήματος\n"
@@ -460,6 +466,12 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
                 return fault(UsageError::Kind::UnknownSurveyType, option, value);
             cl.survey_file = typed_value(typed, name).value_or(std::move(value));
             survey();
+        } else if (name == QLatin1String("mystery")) {
+            std::string value = parser.value(name).toStdString();
+            // The window's «Άνοιγμα μυστηρίου…» lists these names.
+            if (!QString::fromStdString(value).endsWith(QLatin1String(".mystery"), Qt::CaseInsensitive))
+                return fault(UsageError::Kind::UnknownMysteryType, option, value);
+            cl.mystery_file = typed_value(typed, name).value_or(std::move(value));
         }
         if (cl.error) return cl;
     }
@@ -470,18 +482,21 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         {"--export", &cl.export_file},
         {"--travel-times", &cl.travel_times_file},
         {"--seismograms", &cl.seismograms_file},
-        {"--survey", &cl.survey_file}};
+        {"--survey", &cl.survey_file},
+        {"--mystery", &cl.mystery_file}};
     for (std::size_t a = 0; a < std::size(outputs); ++a)
         for (std::size_t b = a + 1; b < std::size(outputs); ++b)
             if (*outputs[a].second && *outputs[b].second && same_file(**outputs[a].second, **outputs[b].second))
                 return fault(UsageError::Kind::SameOutputs, outputs[b].first, outputs[a].first);
-    const bool other_output = cl.travel_times_file || cl.seismograms_file || cl.survey_file;
+    const bool other_output = cl.travel_times_file || cl.seismograms_file || cl.survey_file || cl.mystery_file;
     if (!cl.export_file && !cl.travel_times_file && parser.isSet(QStringLiteral("palette")))
         return fault(UsageError::Kind::OnlyWithExport, "--palette");
+    // A mystery shows no rays: its file carries the medium and the survey only.
+    const bool rays_output = cl.travel_times_file || cl.seismograms_file || cl.survey_file;
     if (!cl.export_file) {
         // The travel-time curve shows the exits of the rays asked for.
         for (const char* option : {"angle", "rezoom", "size", "bare", "layers", "exact-fronts", "previous-gradient"})
-            if (parser.isSet(QLatin1String(option)) && !(other_output && option == std::string_view("angle")))
+            if (parser.isSet(QLatin1String(option)) && !(rays_output && option == std::string_view("angle")))
                 return fault(UsageError::Kind::OnlyWithExport, std::string("--") + option);
         // The survey's settings need something to write.
         if (!other_output)
@@ -589,6 +604,11 @@ std::string usage_message(const UsageError& e) {
                                             "το αρχείο «%1» της --survey πρέπει να τελειώνει σε .csv")
                     .arg(value);
             break;
+        case Kind::UnknownMysteryType:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "το αρχείο «%1» της --mystery πρέπει να τελειώνει σε .mystery")
+                    .arg(value);
+            break;
         case Kind::SameOutputs:
             m = QCoreApplication::translate("diathlasi::CommandLine",
                                             "η %1 και η %2 γράφουν στο ίδιο αρχείο: δώστε διαφορετικά ονόματα")
@@ -619,6 +639,7 @@ std::string command_line_help() {
         "                                  [--exact-fronts] [--previous-gradient N]]\n"
         "                 [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]\n"
         "                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv]\n"
+        "                 [--mystery ΑΡΧΕΙΟ.mystery]\n"
         "                 [--palette lesson|contrast] [--lang el|en]\n"
         "\n"
         "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"

@@ -50,6 +50,7 @@ struct UsageError {
         UnknownSurveyType,       // `value`: a --survey name not ending in .csv
         SameOutputs,             // `option` and `value` (another option) write the same file
         UnknownPalette,          // `value` of --palette
+        UnknownMysteryType,      // `value`: a --mystery name not ending in .mystery
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -84,6 +85,9 @@ struct CommandLine {
     std::optional<SurveySettings> survey;
     std::optional<std::string> seismograms_file;
     std::optional<std::string> survey_file;
+    // The lesson's medium as a mystery for the class (--mystery), with the
+    // survey's settings.
+    std::optional<std::string> mystery_file;
     // --palette lesson|contrast: the colours the pictures written are painted in.
     Palette palette = Palette::Lesson;
 };

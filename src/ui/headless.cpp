@@ -101,7 +101,8 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     }
     if (cl.travel_times_file) {
         const ExportResult result = write_travel_times(*cl.travel_times_file, lesson.state(), lesson.picture(),
-                                                       QSize(cl.width, cl.height), cl.palette);
+                                                       QSize(cl.width, cl.height), cl.palette,
+                                                       lesson.survey(cl.width, cl.height));
         if (!result.ok) {
             err << "diathlasi: " << result.error.toStdString() << '\n';
             status = 1;
@@ -113,6 +114,12 @@ int run_export(const CommandLine& cl, std::ostream& err) {
         if (cl.seismograms_file)
             report(write_seismograms(*cl.seismograms_file, *survey, QSize(kSeismogramsWidth, kSeismogramsHeight)));
         if (cl.survey_file) report(write_survey_csv(*cl.survey_file, *survey));
+    }
+    if (cl.mystery_file) {
+        MysteryLesson mystery;
+        mystery.gradient_setting = lesson.settings().gradient;
+        if (cl.survey) mystery.survey = *cl.survey;
+        report(write_mystery_file(*cl.mystery_file, mystery));
     }
     return status;
 }

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     // cannot start is needed while the application is being made.
     std::unique_ptr<QTranslator> translation = diathlasi::load_translation(language.language);
     const std::string no_display = diathlasi::no_display_message(translation.get());
-    if (cl.export_file || cl.travel_times_file || cl.seismograms_file || cl.survey_file)
+    if (cl.export_file || cl.travel_times_file || cl.seismograms_file || cl.survey_file || cl.mystery_file)
         return export_picture(argc, argv, cl, std::move(translation), no_display);
     return open_windows(argc, argv, cl, std::move(translation), no_display);
 }

@@ -1,6 +1,7 @@
 #include "ui/survey_files.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 #include "model/survey_picture.h"
 #include "surface/qt/replacing_file.h"
@@ -60,6 +61,32 @@ ExportResult write_survey_csv(const std::string& file_name_bytes, const Survey& 
     if (file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())) {
         const QString why = file.failed() ? file.error_text()
                                           : QCoreApplication::translate("diathlasi::Survey", "η εγγραφή απέτυχε");
+        file.discard();
+        return failed(why);
+    }
+    if (!file.commit()) return failed(file.error_text());
+    return {true, {}};
+}
+
+ExportResult write_mystery_file(const std::string& file_name_bytes, MysteryLesson mystery) {
+    const QString file_name = QString::fromStdString(file_name_bytes);
+    const auto failed = [&file_name_bytes](const QString& why) {
+        return ExportResult{
+            false, QCoreApplication::translate("diathlasi::SurveyPanel", "Το μυστήριο δεν αποθηκεύτηκε στο «%1»: %2")
+                       .arg(quoted_file_name(file_name_bytes), why)};
+    };
+    // Invalid bytes read as U+FFFD, which does not read back as they were.
+    if (file_name.toStdString() != file_name_bytes)
+        return failed(QCoreApplication::translate("diathlasi::PictureExport",
+                                                  "το όνομα του αρχείου δεν είναι γραμμένο σε UTF-8"));
+    mystery.survey.fit_v0 = false;
+    const std::string text = mystery_file_text(
+        mystery, static_cast<std::uint16_t>(QRandomGenerator::global()->bounded(0x10000)));
+    ReplacingFile file(file_name);
+    if (!file.open_for_replacing()) return failed(file.error_text());
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        const QString why = file.failed() ? file.error_text()
+                                          : QCoreApplication::translate("diathlasi::SurveyPanel", "η εγγραφή απέτυχε");
         file.discard();
         return failed(why);
     }

@@ -25,4 +25,10 @@ ExportResult write_seismograms(const std::string& file_name_bytes, const Survey&
 // The table of survey_csv.
 ExportResult write_survey_csv(const std::string& file_name_bytes, const Survey& survey);
 
+// A mystery to hand out (mystery_file_text), its code made with a nonce
+// drawn at random so that two files of one gradient differ; the same file
+// from the window's «Αποθήκευση μυστηρίου…» and from the command line. The
+// surface speed is not fitted in it: the class finds the gradient.
+ExportResult write_mystery_file(const std::string& file_name_bytes, MysteryLesson mystery);
+
 }  // namespace diathlasi

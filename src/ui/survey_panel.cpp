@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -22,7 +21,6 @@
 #include "surface/core/view_mapping.h"
 #include "surface/qt/plot_widget.h"
 #include "surface/qt/qt_dialogs.h"
-#include "surface/qt/replacing_file.h"
 #include "ui/survey_files.h"
 #include "ui/travel_time_plot.h"
 
@@ -113,30 +111,31 @@ bool MarkDrag::finishes(const QEvent* event) {
 bool RecordSectionView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != plot_ || !survey_ || !is_mark_event(event)) return QWidget::eventFilter(watched, event);
     const RecordLayout l = record_layout(*survey_, plot_->width(), plot_->height());
-    const auto time_at = [&](double py) { return std::clamp(l.t_of_px(py), 0.0, l.t_bottom); };
     if (drag_.finishes(event)) return true;
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) break;
+            // What a press takes hold of is the lesson's rule, the page's too.
             const QPointF p = e->position();
-            const auto trace = trace_at(*survey_, l, p.x(), std::max(l.swing_px, kReachPx));
-            if (!trace || p.y() < l.top_px) break;
-            if (e->button() == Qt::LeftButton) {
-                drag_.index = trace;
-                emit pick_set(*trace, time_at(p.y()));
+            const RecordPress press = record_press(
+                *survey_, l, p.x(), p.y(), e->button() == Qt::LeftButton ? PressButton::Left : PressButton::Right,
+                kRecordReachPx);
+            if (press.kind == RecordPress::Kind::Pick) {
+                drag_.index = press.geophone;
+                emit pick_set(press.geophone, press.t);
                 return true;
             }
-            if (e->button() == Qt::RightButton && *trace < survey_->picks.size() && survey_->picks[*trace] &&
-                std::fabs(l.px_of_t(*survey_->picks[*trace]) - p.y()) <= kReachPx) {
+            if (press.kind == RecordPress::Kind::Remove) {
                 drag_.swallow_menu = true;
-                emit pick_removed(*trace);
+                emit pick_removed(press.geophone);
                 return true;
             }
             break;
         }
         case QEvent::MouseMove:
             if (drag_.index) {
-                emit pick_set(*drag_.index, time_at(static_cast<QMouseEvent*>(event)->position().y()));
+                emit pick_set(*drag_.index, record_time_at(l, static_cast<QMouseEvent*>(event)->position().y()));
                 return true;
             }
             break;
@@ -241,9 +240,9 @@ SurveyPanel::SurveyPanel(Lesson& lesson, PlotWidget& plot, TravelTimePlot& times
     connect(fit_v0_box_, &QCheckBox::toggled, this, [this] { settings_changed(); });
     connect(auto_pick_button_, &QPushButton::clicked, this, [this] { auto_pick(); });
     connect(clear_picks_button_, &QPushButton::clicked, this, [this] {
-        lesson_.set_survey_picks(
-            std::vector<std::optional<double>>(geophone_positions().size(), std::optional<double>()));
+        lesson_.clear_survey_picks(plot_.width(), plot_.height());
         refresh();
+        emit survey_changed();
     });
     connect(mystery_button_, &QPushButton::clicked, this, [this] { start_mystery(gradient_bar_.value()); });
     connect(reveal_button_, &QPushButton::clicked, this, [this] { reveal(); });
@@ -337,20 +336,15 @@ void SurveyPanel::set_positions(std::vector<double> positions) {
 }
 
 void SurveyPanel::set_pick(std::size_t geophone, std::optional<double> t) {
-    const std::size_t n = geophone_positions().size();
-    auto picks = lesson_.survey_picks().value_or(std::vector<std::optional<double>>(n));
-    picks.resize(n);
-    if (geophone >= n) return;
-    picks[geophone] = t;
-    lesson_.set_survey_picks(std::move(picks));
+    if (geophone >= geophone_positions().size()) return;
+    lesson_.set_survey_pick(geophone, t, plot_.width(), plot_.height());
     refresh();
     emit survey_changed();
 }
 
 void SurveyPanel::auto_pick() {
     if (!lesson_.survey_settings()) return;
-    lesson_.set_survey_picks(std::nullopt);
-    if (const auto s = survey()) lesson_.set_survey_picks(s->picks);
+    lesson_.read_survey_picks(plot_.width(), plot_.height());
     refresh();
     emit survey_changed();
 }
@@ -388,23 +382,9 @@ bool SurveyPanel::save_mystery(const QString& file_name) {
     MysteryLesson m;
     m.gradient_setting = gradient_bar_.value();
     if (lesson_.survey_settings()) m.survey = *lesson_.survey_settings();
-    m.survey.fit_v0 = false;
-    const std::string text = mystery_file_text(
-        m, static_cast<std::uint16_t>(QRandomGenerator::global()->bounded(0x10000)));
-    ReplacingFile file(file_name);
-    const auto failed = [&](const QString& why) {
-        show_message(window(), tr("Το μυστήριο δεν αποθηκεύτηκε στο «%1»: %2").arg(quoted_file_name(file_name), why),
-                     QMessageBox::Warning);
-        return false;
-    };
-    if (!file.open_for_replacing()) return failed(file.error_text());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        const QString why = file.failed() ? file.error_text() : tr("η εγγραφή απέτυχε");
-        file.discard();
-        return failed(why);
-    }
-    if (!file.commit()) return failed(file.error_text());
-    return true;
+    const ExportResult result = write_mystery_file(file_name.toStdString(), m);
+    if (!result.ok) show_message(window(), result.error, QMessageBox::Warning);
+    return result.ok;
 }
 
 bool SurveyPanel::open_mystery(const QString& file_name) {

@@ -24,11 +24,12 @@ TravelTimeTexts translated_travel_time_texts() {
     return t;
 }
 
-void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height, double size) {
+void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height, double size,
+                           const std::optional<Survey>& survey, double xs, double ys, std::optional<double> truth) {
     plot.clear();
     TravelTimeTexts texts = translated_travel_time_texts();
     texts.size = size;
-    draw_travel_times(plot, data, width, height, texts);
+    draw_travel_times_with_survey(plot, data, survey, xs, ys, width, height, texts, translated_survey_texts(), truth);
 }
 
 bool is_csv_name(const QString& file_name) { return file_name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive); }
@@ -54,13 +55,14 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
 }
 
 ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
-                                QSize view, Palette palette) {
+                                QSize view, Palette palette, const std::optional<Survey>& survey) {
     const auto [x_from, x_to] = travel_time_range(lesson, view.width(), view.height());
     const TravelTimeData data = travel_time_data(state, x_from, x_to);
     const QString file_name = QString::fromStdString(file_name_bytes);
     if (!is_csv_name(file_name)) {
         PlotSurface plot;
-        draw_travel_time_plot(plot, data, kTravelTimesWidth, kTravelTimesHeight);
+        draw_travel_time_plot(plot, data, kTravelTimesWidth, kTravelTimesHeight, 1, survey, state.source_x,
+                              state.source_y);
         RenderStyle style = default_render_style();
         style.palette = palette;
         return export_picture(plot.picture(), file_name_bytes, QSize(kTravelTimesWidth, kTravelTimesHeight), 1.0,
@@ -113,10 +115,8 @@ void TravelTimePlot::show_survey(std::optional<Survey> survey, double xs, double
 }
 
 void TravelTimePlot::redraw() {
-    draw_travel_time_plot(plot_->surface(), data_, plot_->width(), plot_->height(), size_);
-    if (survey_)
-        draw_survey_times(plot_->surface(), *survey_, survey_xs_, survey_ys_, plot_->width(), plot_->height(),
-                          translated_survey_texts(), truth_);
+    draw_travel_time_plot(plot_->surface(), data_, plot_->width(), plot_->height(), size_, survey_, survey_xs_,
+                          survey_ys_, truth_);
 }
 
 void TravelTimePlot::set_size(double size) {

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "model/lesson_overlays.h"
@@ -25,8 +26,11 @@ class PlotWidget;
 TravelTimeTexts translated_travel_time_texts();
 
 // Draws the curve of `data` on `plot` afresh, on a rectangle of width x
-// height pixels.
-void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height, double size = 1);
+// height pixels, with the picks, fitted curve and estimate of `survey` (its
+// source at xs, ys) over it; `truth` beside the estimate once revealed.
+void draw_travel_time_plot(PlotSurface& plot, const TravelTimeData& data, double width, double height, double size = 1,
+                           const std::optional<Survey>& survey = std::nullopt, double xs = 0, double ys = 0,
+                           std::optional<double> truth = std::nullopt);
 
 // Writes the exact curve of `data` as CSV (travel_times_csv): replaced only
 // by a complete file, as pictures are.
@@ -34,11 +38,13 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
 
 // The curve of a lesson run without windows, written by its name's
 // extension: a table (.csv) or a picture of the small plot (kTravelTimesWidth x kTravelTimesHeight),
-// over the distances `lesson` shows on a view of `view` pixels.
+// over the distances `lesson` shows on a view of `view` pixels; the picture
+// with `survey`'s picks and fit over the curve, when there is one.
 // The name is given as bytes, as on the command line.
 inline constexpr int kTravelTimesWidth = 800, kTravelTimesHeight = 500;
 ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
-                                QSize view, Palette palette = Palette::Lesson);
+                                QSize view, Palette palette = Palette::Lesson,
+                                const std::optional<Survey>& survey = std::nullopt);
 
 // Whether a name asks for the table rather than a picture.
 bool is_csv_name(const QString& file_name);

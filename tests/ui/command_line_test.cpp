@@ -283,10 +283,11 @@ TEST(CommandLine, HelpNamesEveryOption) {
     EXPECT_TRUE(parse_command_line({"--version"}).version);
     const std::vector<std::string> options = command_line_options();
     EXPECT_EQ(options, (std::vector<std::string>{
-                           "--gradient",     "--zoom",      "--angle",  "--rezoom",       "--export",
-                           "--size",         "--bare",      "--layers", "--exact-fronts", "--previous-gradient",
-                           "--travel-times", "--geophones", "--noise",  "--seed",         "--seismograms",
-                           "--survey",       "--palette",   "--lang",   "--help",         "--version"}));
+                           "--gradient",     "--zoom",      "--angle",   "--rezoom",       "--export",
+                           "--size",         "--bare",      "--layers",  "--exact-fronts", "--previous-gradient",
+                           "--travel-times", "--geophones", "--noise",   "--seed",         "--seismograms",
+                           "--survey",       "--mystery",   "--palette", "--lang",         "--help",
+                           "--version"}));
     const std::string help = command_line_help();
     for (const std::string& option : options) {
         // Listed on a line of its own, with a description beside it.

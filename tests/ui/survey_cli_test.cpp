@@ -67,6 +67,11 @@ TEST(SurveyOptions, AreReadWithTheirValues) {
              Bad{{"--noise", "0.1"}, Kind::OnlyWithExport},
              Bad{{"--survey", "x.csv", "--travel-times", "x.csv"}, Kind::SameOutputs},
              Bad{{"--seismograms", "x.png", "--export", "x.png"}, Kind::SameOutputs},
+             Bad{{"--mystery", "m.txt"}, Kind::UnknownMysteryType},
+             Bad{{"--mystery", ""}, Kind::UnknownMysteryType},
+             Bad{{"--mystery", "a.mystery", "--mystery", "b.mystery"}, Kind::GivenTwice},
+             // A mystery shows no rays.
+             Bad{{"--mystery", "m.mystery", "--angle", "45"}, Kind::OnlyWithExport},
          }) {
         const CommandLine bad = parse_command_line(b.args);
         ASSERT_TRUE(bad.error) << b.args.front() << " " << b.args[1];
@@ -79,9 +84,17 @@ TEST(SurveyOptions, AreReadWithTheirValues) {
     EXPECT_EQ(parse_command_line({"--geophones", many, "--survey", "s.csv"}).error->kind, Kind::BadGeophones);
     EXPECT_EQ(usage_message(parse_command_line({"--survey", "s.png"})),
               "το αρχείο «s.png» της --survey πρέπει να τελειώνει σε .csv");
+    EXPECT_EQ(usage_message(parse_command_line({"--mystery", "m.txt"})),
+              "το αρχείο «m.txt» της --mystery πρέπει να τελειώνει σε .mystery");
+    // A mystery takes the survey's settings and the gradient; any case of its extension.
+    const CommandLine mystery = parse_command_line(
+        {"--gradient", "7", "--geophones", "16", "--mystery", "Τάξη.MYSTERY"});
+    ASSERT_FALSE(mystery.error) << usage_message(mystery);
+    EXPECT_EQ(mystery.mystery_file, "Τάξη.MYSTERY");
+    EXPECT_EQ(mystery.survey->count, 16);
     // Every option is in the help.
     const std::string help = command_line_help();
-    for (const char* option : {"--geophones", "--noise", "--seed", "--seismograms", "--survey"})
+    for (const char* option : {"--geophones", "--noise", "--seed", "--seismograms", "--survey", "--mystery"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -154,6 +167,62 @@ TEST_F(SurveyExport, TheRecordSectionIsWrittenAsAPicture) {
     const std::string json = read(path("r.json"));
     EXPECT_NE(json.find("\"seismograms\""), std::string::npos);
     EXPECT_NE(json.find("\"picks\""), std::string::npos);
+}
+
+TEST_F(SurveyExport, TheTravelTimePictureCarriesThePicksWithinItsTimeAxis) {
+    // The automatic picks of noisy traces, and the fit, over the curve.
+    ASSERT_EQ(run({"--geophones", "24", "--noise", "0.05", "--seed", "5", "--travel-times", path("t.json"), "--survey",
+                   path("t.csv")}),
+              0)
+        << messages;
+    // As many as the table has.
+    std::size_t picked = 0;
+    std::istringstream table(read(path("t.csv")));
+    for (std::string line; std::getline(table, line);) picked += line.back() != ',' && line != "x,T_exact,T_pick";
+    const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(read(path("t.json")))).object();
+    double top = 0;
+    std::vector<double> picks;
+    for (const auto& value : doc["operations"].toArray()) {
+        const QJsonObject op = value.toObject();
+        if (op["layer"] == QLatin1String("picks")) picks.push_back(op["y"].toDouble());
+        if (op["layer"] == QLatin1String("travel_times") && op["op"] == QLatin1String("line") && op["x1"] == op["x2"] &&
+            op["y1"].toDouble() == 0 && op["y2"].toDouble() > 0)
+            top = op["y2"].toDouble();
+    }
+    EXPECT_GT(picked, 12u);
+    EXPECT_EQ(picks.size(), picked);
+    for (const double t : picks) EXPECT_LE(t, top);
+    EXPECT_NE(read(path("t.json")).find("\"layer\": \"survey_fit\""), std::string::npos);
+    // Without the survey, the curve alone.
+    ASSERT_EQ(run({"--travel-times", path("u.json")}), 0) << messages;
+    EXPECT_EQ(read(path("u.json")).find("\"layer\": \"picks\""), std::string::npos);
+}
+
+TEST_F(SurveyExport, AMysteryIsWrittenAsTheWindowSavesIt) {
+    ASSERT_EQ(run({"--gradient", "7", "--geophones", "-40,0,25.5", "--noise", "0.05", "--seed", "9", "--mystery",
+                   path("m.mystery")}),
+              0)
+        << messages;
+    const std::string text = read(path("m.mystery"));
+    const auto back = read_mystery_file(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(back->gradient_setting, 7);
+    EXPECT_EQ(back->survey.positions, (std::vector<double>{-40, 0, 25.5}));
+    EXPECT_EQ(back->survey.noise, 0.05);
+    EXPECT_EQ(back->survey.seed, 9u);
+    EXPECT_FALSE(back->survey.fit_v0);
+    // The gradient not written plainly.
+    EXPECT_EQ(text.find("gradient"), std::string::npos) << text;
+    EXPECT_EQ(text.find("=7\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("0.07"), std::string::npos) << text;
+    // Without the survey's options, its defaults and the bar's usual gradient.
+    ASSERT_EQ(run({"--mystery", path("d.mystery")}), 0) << messages;
+    const auto plain = read_mystery_file(read(path("d.mystery")));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(*plain, MysteryLesson{});
+    // A folder that is not there: the message, status 1, and no file.
+    EXPECT_EQ(run({"--mystery", path("nowhere/m.mystery")}), 1);
+    EXPECT_NE(messages.find("Το μυστήριο δεν αποθηκεύτηκε"), std::string::npos) << messages;
 }
 
 }  // namespace

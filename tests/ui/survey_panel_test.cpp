@@ -138,6 +138,31 @@ TEST_F(SurveyPanelTest, APickIsMadeMovedAndRemovedOnTheRecordSection) {
     EXPECT_FALSE(survey()->picks[5]);
 }
 
+TEST_F(SurveyPanelTest, APickLaterThanTheCurveStaysWithinTheTravelTimePlot) {
+    child<QCheckBox>("survey_shown")->setChecked(true);
+    panel->record_view()->resize(500, 400);
+    settle();
+    const auto s = survey();
+    ASSERT_TRUE(s);
+    double latest = 0;
+    for (const auto& a : s->arrivals)
+        if (a) latest = std::max(latest, *a);
+    // A pick near the record's end, well after any arrival.
+    QWidget* record = &panel->record_view()->plot();
+    const double late = 0.97 * s->record.duration();
+    ASSERT_GT(late, 1.1 * latest);
+    QTest::mouseClick(record, Qt::LeftButton, {}, panel->record_view()->pick_point(3, late)->toPoint());
+    settle();
+    ASSERT_TRUE(survey()->picks[3]);
+    const double pick = *survey()->picks[3];
+    double top = 0;
+    for (const DrawOp& op : times_picture().ops())
+        if (op.kind == OpKind::Line && op.layer == Layer::TravelTimes && op.x1 == op.x2 && op.y1 == 0 && op.y2 > 0)
+            top = op.y2;
+    EXPECT_GE(top, pick);
+    EXPECT_EQ(count_layer(times_picture(), Layer::Picks), 1);
+}
+
 TEST_F(SurveyPanelTest, GeophonesAreAddedMovedAndRemovedOnThePlot) {
     child<QCheckBox>("survey_shown")->setChecked(true);
     settle();

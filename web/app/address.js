@@ -87,6 +87,12 @@ const KEYS = {
     const v = whole(a, key, value, 0, 2147483647);
     if (v !== null) a.survey.seed = v;
   },
+  // The survey's fit finds the surface speed too.
+  fitv0(a, key, value) {
+    if (on(value)) a.survey.fitV0 = true;
+    else if (off(value)) a.survey.fitV0 = false;
+    return on(value) || off(value);
+  },
   // A mystery medium: its gradient in a code, hidden until revealed.
   mystery(a, key, value) {
     a.mystery = value.trim();
@@ -129,7 +135,7 @@ const PAGE_KEYS = {
 // the core gives them.
 export function readAddress(search, quoted, limits) {
   const a = { gradient: 25, zoom: 20, events: [], switches: PREVIOUS_BIT, layers: false, thickness: null,
-    previous: null, survey: { count: 0, positions: '', noise: 0, seed: 1 }, mystery: null,
+    previous: null, survey: { count: 0, positions: '', noise: 0, seed: 1, fitV0: false }, mystery: null,
     lang: SOURCE_LANGUAGE, json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
     quoted, limits };
   for (const [key, value] of new URLSearchParams(search)) {
@@ -141,7 +147,7 @@ export function readAddress(search, quoted, limits) {
   if (a.rays > a.limits.new_rays) a.errors.push(['tooManyRays', a.rays, a.limits.new_rays]);
   // The survey is on with any of its keys, and with a mystery.
   const keys = new URLSearchParams(search);
-  if (a.survey.count === 0 && ['geophones', 'noise', 'seed', 'mystery'].some((k) => keys.has(k))) {
+  if (a.survey.count === 0 && ['geophones', 'noise', 'seed', 'fitv0', 'mystery'].some((k) => keys.has(k))) {
     a.survey.count = a.limits.default_geophones;
   }
   return a;
@@ -164,6 +170,7 @@ export function writeAddress(state, previous) {
     p.append('geophones', state.survey.positions || String(state.survey.count));
     if (state.survey.noise > 0) p.append('noise', String(state.survey.noise));
     if (state.survey.seed !== 1) p.append('seed', String(state.survey.seed));
+    if (state.survey.fitV0) p.append('fitv0', '1');
   }
   // A mystery's link carries its code instead of the gradient.
   if (state.mystery) {
@@ -171,4 +178,14 @@ export function writeAddress(state, previous) {
     p.append('mystery', state.mystery);
   }
   return p.toString();
+}
+
+// A mystery for the class made of the lesson on screen: its zoom, its
+// survey and language, and the gradient as `code`; no rays, no overlays and
+// no fit of the surface speed, as the window's mystery file.
+export function writeMysteryAddress(state, code) {
+  // A mystery turns the survey on by itself, with the default geophones.
+  const survey = { ...state.survey, fitV0: false };
+  return writeAddress({ start: { zoom: state.start.zoom }, events: [], switches: 0, layers: false, lang: state.lang,
+    survey, mystery: code }, null);
 }

@@ -1,9 +1,9 @@
 // The controls: what each does to the state, then `render`.
 
-import { SWITCHES, PREVIOUS_BIT } from './address.js';
+import { SWITCHES, PREVIOUS_BIT, writeMysteryAddress } from './address.js';
 import { FONT_FAMILY } from './draw.js';
 import { fill, nextLanguage } from './texts.js';
-import { render, drawPlot, drawLegend, showTexts } from './view.js';
+import { render, renderSide, drawPlot, drawLegend, showTexts } from './view.js';
 
 export function stopReplay(app) {
   const { state, dom, T } = app;
@@ -273,8 +273,8 @@ function savePicture(app) {
   }, 'image/png');
 }
 
-async function copyLink(app) {
-  const link = app.dom.$('link');
+async function copyField(app, field, message) {
+  const link = app.dom.$(field);
   let ok = false;
   try {
     await navigator.clipboard.writeText(link.value);
@@ -283,7 +283,7 @@ async function copyLink(app) {
     link.select();
     try { ok = document.execCommand('copy'); } catch (e2) { ok = false; }
   }
-  app.dom.$('link-message').textContent = ok ? app.T.copied : app.T.copyFailed;
+  app.dom.$(message).textContent = ok ? app.T.copied : app.T.copyFailed;
 }
 
 function wireButtons(app) {
@@ -297,7 +297,7 @@ function wireButtons(app) {
     }
   });
   dom.$('save').addEventListener('click', () => savePicture(app));
-  dom.$('copy-link').addEventListener('click', () => copyLink(app));
+  dom.$('copy-link').addEventListener('click', () => copyField(app, 'link', 'link-message'));
   dom.$('language').addEventListener('click', (ev) => {
     ev.preventDefault();
     state.lang = nextLanguage(state.lang);
@@ -315,9 +315,142 @@ function wireButtons(app) {
   });
 }
 
+// How long a finger rests on the record section to remove a pick, as a
+// right click does; how far it may stray meanwhile, in CSS pixels.
+const LONG_PRESS_MS = 600;
+const TOUCH_SLOP = 8;
+
+// Picking on the record section: a press on a trace puts its pick where the
+// press is, a drag moves it, the right button on a pick removes it. Which
+// trace and pick a press takes hold of, and the time it means, are the
+// core's (the window's own rule); the page only passes the pointer on. A
+// finger picks when it lifts or starts to drag, and removes when held still.
+function wireRecord(app) {
+  const { core, dom } = app;
+  const canvas = dom.$('record');
+  let held = null;
+  let swallowMenu = false;
+  // The pointer on the record as drawn: the canvas may be shown narrower.
+  const at = (ev) => {
+    const r = canvas.getBoundingClientRect();
+    const [w, h] = app.recordSize;
+    return [(ev.clientX - r.left) * w / (r.width || w), (ev.clientY - r.top) * h / (r.height || h)];
+  };
+  const press = (x, y, button) => {
+    const [w, h] = app.recordSize;
+    const g = core.surveyPress(x, y, button, w, h);
+    if (g !== -1) renderSide(app);
+    return g;
+  };
+  const drag = (ev) => {
+    const [w, h] = app.recordSize;
+    core.surveyDragPick(held.geophone, at(ev)[1], w, h);
+    renderSide(app);
+  };
+  const release = () => {
+    if (held && held.timer) clearTimeout(held.timer);
+    held = null;
+  };
+  canvas.addEventListener('pointerdown', (ev) => {
+    if (held || !app.recordSize) return;
+    const [x, y] = at(ev);
+    if (ev.pointerType === 'touch') {
+      held = { id: ev.pointerId, touch: true, x, y, geophone: -1, done: false };
+      held.timer = setTimeout(() => {
+        if (!held || held.geophone !== -1) return;
+        held.done = true;
+        press(held.x, held.y, 2);
+      }, LONG_PRESS_MS);
+      canvas.setPointerCapture(ev.pointerId);
+      return;
+    }
+    if (ev.button === 2) {
+      if (press(x, y, 2) === -2) swallowMenu = true;
+      return;
+    }
+    if (ev.button !== 0) return;
+    const g = press(x, y, 0);
+    if (g >= 0) {
+      held = { id: ev.pointerId, geophone: g };
+      canvas.setPointerCapture(ev.pointerId);
+      ev.preventDefault();
+    }
+  });
+  canvas.addEventListener('pointermove', (ev) => {
+    if (!held || held.id !== ev.pointerId || held.done) return;
+    if (held.touch && held.geophone === -1) {
+      const [x, y] = at(ev);
+      if (Math.abs(x - held.x) + Math.abs(y - held.y) < TOUCH_SLOP) return;
+      clearTimeout(held.timer);
+      held.geophone = press(held.x, held.y, 0);
+      if (held.geophone < 0) {
+        held.done = true;
+        return;
+      }
+    }
+    if (held.geophone >= 0) drag(ev);
+  });
+  canvas.addEventListener('pointerup', (ev) => {
+    if (!held || held.id !== ev.pointerId) return;
+    if (held.touch && held.geophone === -1 && !held.done) press(held.x, held.y, 0);
+    release();
+  });
+  canvas.addEventListener('pointercancel', (ev) => {
+    if (held && held.id === ev.pointerId) release();
+  });
+  // The menu of a removal, and of a finger held still, is left out.
+  canvas.addEventListener('contextmenu', (ev) => {
+    if (swallowMenu || held) ev.preventDefault();
+    swallowMenu = false;
+  });
+}
+
+// A mystery link: the lesson's gradient in a code a student does not read
+// at a glance, a fresh one each time.
+function makeMysteryLink(app) {
+  const { core, state, dom } = app;
+  const code = core.mysteryCode(state.start.gradient, Math.floor(Math.random() * 0x10000));
+  const base = location.href.split(/[?#]/)[0];
+  app.mysteryLink = { gradient: state.start.gradient };
+  dom.$('mystery-link').value = base + '?' + writeMysteryAddress(state, code);
+  dom.$('mystery-row').hidden = false;
+  dom.$('mystery-message').textContent = '';
+  dom.$('mystery-link').select();
+}
+
+function wireSurvey(app) {
+  const { core, state, dom } = app;
+  wireRecord(app);
+  dom.$('show-survey').addEventListener('change', () => {
+    const s = state.survey;
+    s.count = dom.$('show-survey').checked ? app.session.limits.default_geophones : 0;
+    s.positions = '';
+    core.setSurvey(s.count, s.positions, s.noise, s.seed);
+    core.setFitV0(s.fitV0 ? 1 : 0);
+    stopReplay(app);
+    render(app);
+  });
+  dom.$('auto-pick').addEventListener('click', () => {
+    core.surveyReadPicks();
+    renderSide(app);
+  });
+  dom.$('clear-picks').addEventListener('click', () => {
+    core.surveyClearPicks();
+    renderSide(app);
+  });
+  dom.$('fit-v0').addEventListener('change', () => {
+    state.survey.fitV0 = dom.$('fit-v0').checked;
+    core.setFitV0(state.survey.fitV0 ? 1 : 0);
+    renderSide(app);
+  });
+  dom.$('make-mystery').addEventListener('click', () => makeMysteryLink(app));
+  dom.$('copy-mystery').addEventListener('click', () => copyField(app, 'mystery-link', 'mystery-message'));
+}
+
 export function wireControls(app) {
   wireSliders(app);
   wireAim(app);
   wireOverlays(app);
   wireButtons(app);
+  wireSurvey(app);
 }

@@ -23,6 +23,12 @@ function surveyBindings(c) {
     mysteryCode: c('mystery_code_of', 'string', ['number', 'number']),
     surveyReveal: c('survey_reveal', null, ['number']),
     setMysteryHidden: c('set_mystery_hidden', null, ['number']),
+    setFitV0: c('survey_set_fit_v0', null, ['number']),
+    surveyPress: c('survey_press', 'number', ['number', 'number', 'number', 'number', 'number']),
+    surveyDragPick: c('survey_drag_pick', null, ['number', 'number', 'number', 'number']),
+    surveyReadPicks: c('survey_read_picks', null, []),
+    surveyRecordPoint: c('survey_record_point', 'number', ['number', 'number', 'number', 'number']),
+    surveyClearPicks: c('survey_clear_picks', null, []),
   };
 }
 
@@ -100,6 +106,11 @@ export function makeCore(M) {
   core.mappingOf = (slot, width, height) => {
     const m = core.mapping(slot, width, height) / 8;
     return Array.from(M.HEAPF64.subarray(m, m + 4));
+  };
+  // Where the record section shows time t on a geophone's trace, in CSS pixels.
+  core.recordPoint = (geophone, t, width, height) => {
+    const p = core.surveyRecordPoint(geophone, t, width, height) / 8;
+    return Array.from(M.HEAPF64.subarray(p, p + 2));
   };
   addLanguageAndFrames(core, M);
   return core;

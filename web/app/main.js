@@ -7,7 +7,7 @@ import { textMask, DEFAULT_FONT_POINTS } from './draw.js';
 import { readAddress } from './address.js';
 import { makeSession } from './session.js';
 import { TEXTS, fill, LANGUAGES, SOURCE_LANGUAGE } from './texts.js';
-import { render, measure, drawPlot, drawLegend, showTexts } from './view.js';
+import { render, measure, drawPlot, drawSide, drawLegend, showTexts } from './view.js';
 import { wireControls, newAngle } from './controls.js';
 
 // The lesson an address asks for: its start, its rays and rezooms, and the
@@ -72,6 +72,8 @@ function showMystery(app) {
   const hidden = !!state.mystery;
   for (const id of ['gradient-setting', 'facts-title', 'facts', 'readout']) dom.$(id).hidden = hidden;
   core.setMysteryHidden(hidden ? 1 : 0);
+  // A hidden medium is nothing without its survey.
+  dom.$('show-survey').disabled = hidden;
   const reveal = dom.$('reveal');
   reveal.hidden = !hidden;
   reveal.onclick = () => {
@@ -113,8 +115,10 @@ function exposeForTests(app) {
     core, state,
     newAngle: (text) => newAngle(app, text),
     drawPlot: () => drawPlot(app),
+    drawSide: () => drawSide(app),
     measure: () => measure(app),
     plotSize: () => app.plotSize.slice(),
+    recordSize: () => (app.recordSize ? app.recordSize.slice() : null),
     setGradient: (g) => { dom.gradient.value = g; dom.gradient.dispatchEvent(new Event('input')); },
     json: () => {
       core.composeView(state.switches, session.layersShown(), app.plotSize[0], app.plotSize[1]);
@@ -149,6 +153,7 @@ async function main() {
   state.survey = address.survey;
   const s = address.survey;
   core.setSurvey(s.count, s.positions, s.noise, s.seed);
+  core.setFitV0(s.fitV0 ? 1 : 0);
   const session = makeSession(core, state, limits);
   const messages = startLesson(core, session, state, address);
   if (address.json) {
@@ -159,6 +164,7 @@ async function main() {
   const app = {
     core, session, state, address, T: TEXTS[state.lang], dom: pageElements(),
     rasters: { plot: null, times: null, legend: null, record: null }, plotSize: [0, 0], plotMap: [0, 0, 1, 1], pending: 0,
+    recordSize: null, mysteryLink: null,
   };
   // The bars run over the lesson's limits.
   [app.dom.gradient.min, app.dom.gradient.max] = limits.gradient;

@@ -119,6 +119,7 @@ function drawSurvey(app) {
   const { core, dom, state } = app;
   const box = dom.$('survey');
   box.hidden = !(state.survey && state.survey.count > 0);
+  dom.$('show-survey').checked = !box.hidden;
   if (box.hidden) return;
   const canvas = dom.$('record');
   const w = Math.max(200, Math.min(canvas.parentElement.getBoundingClientRect().width || 360, 480));
@@ -126,11 +127,20 @@ function drawSurvey(app) {
   canvas.style.width = w + 'px';
   canvas.style.height = h + 'px';
   core.composeRecordSection(w, h);
+  // The size a press on the record is read against.
+  app.recordSize = [w, h];
   app.rasters.record = drawSlot(app, canvas, 4, w, h, app.rasters.record);
   dom.$('survey-fit').textContent = core.surveyFitText();
+  dom.$('fit-v0').checked = !!state.survey.fitV0;
+  // A mystery link made for another gradient is no longer the lesson's.
+  if (app.mysteryLink && app.mysteryLink.gradient !== state.start.gradient) {
+    app.mysteryLink = null;
+    dom.$('mystery-row').hidden = true;
+    dom.$('mystery-message').textContent = '';
+  }
 }
 
-function drawSide(app) {
+export function drawSide(app) {
   const { core, dom, T, session } = app;
   const facts = JSON.parse(core.rayFacts(session.layersShown()));
   showFacts(app, facts);
@@ -177,6 +187,12 @@ export function render(app) {
   showThickness(app);
   drawPlot(app);
   showLabels(app);
+  renderSide(app);
+}
+
+// What lies beside the plot, at the next frame: after a change of the
+// survey's picks, which the plot does not show.
+export function renderSide(app) {
   if (!app.pending) {
     app.pending = requestAnimationFrame(() => {
       app.pending = 0;

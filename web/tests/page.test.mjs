@@ -176,6 +176,158 @@ test('a mystery link hides its gradient and brings it back on «Αποκάλυψ
   await page.close();
 });
 
+// The survey as the page shows it: the picks, the JSON's member.
+async function surveyNow(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  return page.evaluate(() => JSON.parse('{' + window.diathlasi.core.surveyJson() + '}').survey);
+}
+
+// Where the record section shows time t on a geophone's trace, on the screen.
+async function recordPixel(page, geophone, t) {
+  return page.evaluate((g, time) => {
+    const [w, h] = window.diathlasi.recordSize();
+    const [px, py] = window.diathlasi.core.recordPoint(g, time, w, h);
+    const r = document.getElementById('record').getBoundingClientRect();
+    return { x: r.left + px * r.width / w, y: r.top + py * r.height / h };
+  }, geophone, t);
+}
+
+// What a time a pixel of the record spans, for the tolerance of a pick.
+async function rowTime(page) {
+  return page.evaluate(() => {
+    const [w, h] = window.diathlasi.recordSize();
+    const core = window.diathlasi.core;
+    return Math.abs(core.recordPoint(0, 1, w, h)[1] - core.recordPoint(0, 0, w, h)[1]) ** -1;
+  });
+}
+
+test('on the page a click picks a first arrival, a drag moves it, the right button removes it', async () => {
+  const page = await open('?gradient=25&geophones=12');
+  await page.waitForFunction(() => window.diathlasi.recordSize() !== null);
+  await page.$eval('#record', (el) => el.scrollIntoView());
+  const auto = await surveyNow(page);
+  assert.ok(auto.picks.every((p) => p !== null), 'the automatic picks until the class makes its own');
+  const row = await rowTime(page);
+  const t = auto.arrivals[5];
+  let at = await recordPixel(page, 5, t + 0.5);
+  await page.mouse.click(at.x, at.y);
+  let s = await surveyNow(page);
+  assert.ok(Math.abs(s.picks[5] - (t + 0.5)) <= 1.5 * row, `${s.picks[5]} near ${t + 0.5}`);
+  assert.deepEqual(s.picks.filter((p, g) => g !== 5), auto.picks.filter((p, g) => g !== 5));
+  // Dragged later, as far as the record goes: the travel-time curve's axis reaches it.
+  const end = await page.evaluate(() => window.diathlasi.recordSize()[1] - 12);
+  const box = await page.$eval('#record', (el) => { const r = el.getBoundingClientRect(); return { top: r.top }; });
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.mouse.move(at.x, box.top + end, { steps: 4 });
+  await page.mouse.up();
+  s = await surveyNow(page);
+  assert.ok(s.picks[5] > 1.1 * Math.max(...s.arrivals.filter((a) => a !== null)), `a late pick ${s.picks[5]}`);
+  const times = await page.evaluate(() => JSON.parse(window.diathlasi.core.json(2)));
+  const top = times.operations.find((o) => o.op === 'line' && o.layer === 'travel_times' && o.x1 === o.x2 &&
+    o.y1 === 0 && o.y2 > 0).y2;
+  assert.ok(top >= s.picks[5], `the time axis ends at ${top}, the pick is at ${s.picks[5]}`);
+  // Removed with the right button on it; the browser's menu stays away.
+  at = await recordPixel(page, 5, s.picks[5]);
+  await page.mouse.click(at.x, at.y, { button: 'right' });
+  s = await surveyNow(page);
+  assert.equal(s.picks[5], null);
+  // All taken away, then read again.
+  await page.click('#clear-picks');
+  s = await surveyNow(page);
+  assert.ok(s.picks.every((p) => p === null));
+  assert.ok('error' in s.fit);
+  assert.equal(await page.$eval('#survey-fit', (el) => el.textContent), s.fit.error);
+  await page.click('#auto-pick');
+  assert.deepEqual((await surveyNow(page)).picks, auto.picks);
+  assert.deepEqual(page.diathlasiErrors, []);
+  await page.close();
+});
+
+test('on a touch screen a tap picks and a finger held still on a pick removes it', async () => {
+  const page = await open('?gradient=10&geophones=8',
+    { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.waitForFunction(() => window.diathlasi.recordSize() !== null);
+  await page.$eval('#record', (el) => el.scrollIntoView());
+  const auto = await surveyNow(page);
+  const row = await rowTime(page);
+  const t = auto.arrivals[2] + 1;
+  let at = await recordPixel(page, 2, t);
+  await page.touchscreen.tap(at.x, at.y);
+  let s = await surveyNow(page);
+  assert.ok(Math.abs(s.picks[2] - t) <= 1.5 * row, `${s.picks[2]} near ${t}`);
+  at = await recordPixel(page, 2, s.picks[2]);
+  await page.touchscreen.touchStart(at.x, at.y);
+  await new Promise((r) => setTimeout(r, 900));
+  await page.touchscreen.touchEnd();
+  s = await surveyNow(page);
+  assert.equal(s.picks[2], null);
+  assert.deepEqual(page.diathlasiErrors, []);
+  await page.close();
+});
+
+test('the switch «και η ταχύτητα στην επιφάνεια v₀» fits the surface speed and the link carries it', async () => {
+  const page = await open('?gradient=25&geophones=12&noise=0.05&fitv0=1');
+  await page.waitForFunction(() => document.getElementById('link').value.includes('fitv0=1'));
+  assert.equal(await page.$eval('#fit-v0', (el) => el.checked), true);
+  let s = await surveyNow(page);
+  assert.notEqual(s.fit.v0, 14.5, 'v₀ found, not taken');
+  assert.ok(Math.abs(s.fit.v0 - 14.5) < 1);
+  assert.match(await page.$eval('#survey-fit', (el) => el.textContent), /v₀/);
+  await page.click('#fit-v0');
+  await page.waitForFunction(() => !document.getElementById('link').value.includes('fitv0'));
+  s = await surveyNow(page);
+  assert.equal(s.fit.v0, 14.5);
+  assert.doesNotMatch(await page.$eval('#survey-fit', (el) => el.textContent), /v₀/);
+  assert.deepEqual(page.diathlasiErrors, []);
+  await page.close();
+});
+
+test('«Σύνδεσμος μυστηρίου» gives a link whose gradient is a code, and the link opens it hidden', async () => {
+  const page = await open('?gradient=7&zoom=30&angle=30&geophones=16&noise=0.05&seed=9');
+  await page.click('#make-mystery');
+  const link = await page.$eval('#mystery-link', (el) => el.value);
+  assert.equal(await page.$eval('#mystery-row', (el) => el.hidden), false);
+  const q = new URLSearchParams(link.split('?')[1]);
+  assert.ok(!q.has('gradient') && !q.has('angle'), link);
+  assert.equal(q.get('geophones'), '16');
+  assert.equal(q.get('noise'), '0.05');
+  assert.equal(q.get('seed'), '9');
+  assert.equal(q.get('zoom'), '30');
+  assert.ok(!/0\.07|gradient/.test(link), link);
+  assert.equal(await page.evaluate((c) => window.diathlasi.core.mysteryGradient(c), q.get('mystery')), 7);
+  // A second press, a second code of the same gradient.
+  await page.click('#make-mystery');
+  const again = new URLSearchParams((await page.$eval('#mystery-link', (el) => el.value)).split('?')[1]);
+  assert.equal(await page.evaluate((c) => window.diathlasi.core.mysteryGradient(c), again.get('mystery')), 7);
+  // The page's own link is as it was.
+  assert.match(await page.$eval('#link', (el) => el.value), /gradient=7/);
+  // Another gradient: the link made for the one before goes.
+  await page.evaluate(() => window.diathlasi.setGradient(12));
+  await page.waitForFunction(() => document.getElementById('mystery-row').hidden);
+  await page.close();
+  const hidden = await open('?' + q.toString());
+  assert.equal(await hidden.$eval('#gradient-setting', (el) => el.hidden), true);
+  assert.equal(await hidden.evaluate(() => window.diathlasi.core.gradientValue()), Math.fround(0.07));
+  assert.equal((await surveyNow(hidden)).geophones.length, 16);
+  assert.deepEqual(hidden.diathlasiErrors, []);
+  await hidden.close();
+});
+
+test('the survey is switched on and off on the page', async () => {
+  const page = await open('?gradient=25');
+  assert.equal(await page.$eval('#survey', (el) => el.hidden), true);
+  await page.click('#show-survey');
+  await page.waitForFunction(() => document.getElementById('link').value.includes('geophones=12'));
+  assert.equal(await page.$eval('#survey', (el) => el.hidden), false);
+  assert.equal((await surveyNow(page)).geophones.length, 12);
+  await page.click('#show-survey');
+  await page.waitForFunction(() => !document.getElementById('link').value.includes('geophones'));
+  assert.equal(await page.$eval('#survey', (el) => el.hidden), true);
+  assert.deepEqual(page.diathlasiErrors, []);
+  await page.close();
+});
+
 // The plot canvas and the desktop's PNG of the same settings on the same
 // number of pixels. Texts are drawn by two different font engines, so a few
 // pixels around them differ; everything else is drawn by the same rules.
