@@ -120,6 +120,11 @@ constexpr std::array kOptions = {
                                  "με --export ή --travel-times: τα χρώματα της εικόνας, lesson του μαθήματος\n"
                                  "(συνήθως) ή contrast «Υψηλή αντίθεση», για προβολέα και ασπρόμαυρη εκτύπωση"),
                true},
+    OptionSpec{"paper", "a4|letter",
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "για αρχεία .pdf: το χαρτί, a4 (συνήθως) ή letter· η εικόνα όσο μεγαλύτερη\n"
+                                 "χωρά, με περιθώρια, τις ρυθμίσεις για τίτλο και το υπόμνημα δίπλα ή κάτω"),
+               true},
     OptionSpec{"lang", "el|en",
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη\n"
@@ -428,6 +433,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             const auto palette = palette_named(value);
             if (!palette) return fault(UsageError::Kind::UnknownPalette, option, value);
             cl.palette = *palette;
+        } else if (name == QLatin1String("paper")) {
+            const std::string value = parser.value(name).toStdString();
+            const auto paper = paper_named(value);
+            if (!paper) return fault(UsageError::Kind::UnknownPaper, option, value);
+            cl.paper = *paper;
         } else if (name == QLatin1String("lang")) {
             const std::string value = parser.value(name).toStdString();
             if (!language_named(value)) return fault(UsageError::Kind::UnknownLanguage, option, value);
@@ -478,6 +488,15 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     const bool other_output = cl.travel_times_file || cl.seismograms_file || cl.survey_file;
     if (!cl.export_file && !cl.travel_times_file && parser.isSet(QStringLiteral("palette")))
         return fault(UsageError::Kind::OnlyWithExport, "--palette");
+    // Only a PDF is printed on paper: on anything else the option would
+    // change nothing, and a quiet nothing is worse than a word.
+    if (parser.isSet(QStringLiteral("paper"))) {
+        const auto is_pdf = [](const std::optional<std::string>& file) {
+            return file && QString::fromStdString(*file).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+        };
+        if (!is_pdf(cl.export_file) && !is_pdf(cl.travel_times_file) && !is_pdf(cl.seismograms_file))
+            return fault(UsageError::Kind::PaperOnlyForPdf, "--paper");
+    }
     if (!cl.export_file) {
         // The travel-time curve shows the exits of the rays asked for.
         for (const char* option : {"angle", "rezoom", "size", "bare", "layers", "exact-fronts", "previous-gradient"})
@@ -546,6 +565,16 @@ std::string usage_message(const UsageError& e) {
                                             "άγνωστα χρώματα «%1»: επιτρέπονται lesson (του μαθήματος) και "
                                             "contrast (υψηλή αντίθεση)")
                     .arg(value);
+            break;
+        case Kind::UnknownPaper:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστο χαρτί «%1»: επιτρέπονται a4 και letter")
+                    .arg(value);
+            break;
+        case Kind::PaperOnlyForPdf:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "η %1 ισχύει μόνο όταν γράφεται αρχείο .pdf (με --export, --travel-times "
+                                            "ή --seismograms)")
+                    .arg(option);
             break;
         case Kind::UnknownLanguage:
             m = QCoreApplication::translate("diathlasi::CommandLine",
@@ -619,7 +648,7 @@ std::string command_line_help() {
         "                                  [--exact-fronts] [--previous-gradient N]]\n"
         "                 [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]\n"
         "                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv]\n"
-        "                 [--palette lesson|contrast] [--lang el|en]\n"
+        "                 [--palette lesson|contrast] [--paper a4|letter] [--lang el|en]\n"
         "\n"
         "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
         "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");

@@ -18,6 +18,7 @@
 #include "model/palette.h"
 #include "model/survey.h"
 #include "surface/core/one_line.h"
+#include "surface/core/sheet.h"
 
 namespace diathlasi {
 
@@ -50,6 +51,8 @@ struct UsageError {
         UnknownSurveyType,       // `value`: a --survey name not ending in .csv
         SameOutputs,             // `option` and `value` (another option) write the same file
         UnknownPalette,          // `value` of --palette
+        UnknownPaper,            // `value` of --paper
+        PaperOnlyForPdf,         // `option` (--paper) given, but no .pdf file is written
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -86,6 +89,8 @@ struct CommandLine {
     std::optional<std::string> survey_file;
     // --palette lesson|contrast: the colours the pictures written are painted in.
     Palette palette = Palette::Lesson;
+    // --paper a4|letter: the page the PDF files written are printed on.
+    Paper paper = Paper::A4;
 };
 
 // How many --angle options one line may hold: as many new rays as a lesson

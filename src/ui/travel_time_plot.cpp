@@ -54,7 +54,7 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
 }
 
 ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
-                                QSize view, Palette palette) {
+                                QSize view, Palette palette, Paper paper) {
     const auto [x_from, x_to] = travel_time_range(lesson, view.width(), view.height());
     const TravelTimeData data = travel_time_data(state, x_from, x_to);
     const QString file_name = QString::fromStdString(file_name_bytes);
@@ -63,8 +63,8 @@ ExportResult write_travel_times(const std::string& file_name_bytes, const Simula
         draw_travel_time_plot(plot, data, kTravelTimesWidth, kTravelTimesHeight);
         RenderStyle style = default_render_style();
         style.palette = palette;
-        return export_picture(plot.picture(), file_name_bytes, QSize(kTravelTimesWidth, kTravelTimesHeight), 1.0,
-                              style);
+        return export_picture(plot.picture(), file_name_bytes, QSize(kTravelTimesWidth, kTravelTimesHeight), 1.0, style,
+                              {}, nullptr, paper);
     }
     // Invalid bytes read as U+FFFD, which does not read back as they were.
     if (file_name.toStdString() != file_name_bytes)

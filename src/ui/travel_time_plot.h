@@ -38,7 +38,7 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
 // The name is given as bytes, as on the command line.
 inline constexpr int kTravelTimesWidth = 800, kTravelTimesHeight = 500;
 ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
-                                QSize view, Palette palette = Palette::Lesson);
+                                QSize view, Palette palette = Palette::Lesson, Paper paper = Paper::A4);
 
 // Whether a name asks for the table rather than a picture.
 bool is_csv_name(const QString& file_name);
