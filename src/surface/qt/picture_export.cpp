@@ -69,9 +69,28 @@ QImage render_sheet_image(const Handout& handout, const SheetLayout& sheet, doub
     const QSize size(static_cast<int>(std::ceil(sheet.width)), static_cast<int>(std::ceil(sheet.height)));
     const double ratio = bounded_pixel_ratio(size, device_pixel_ratio);
     QImage image(size * ratio, QImage::Format_RGB32);
+    image.fill(style.background);
+    const auto part = [&](const PictureView& picture, const SheetPart& at) {
+        if (!at.present() || picture.empty()) return;
+        const QRect pixels = QRectF(at.at.x * ratio, at.at.y * ratio, at.at.w * ratio, at.at.h * ratio)
+                                 .toAlignedRect()
+                                 .intersected(image.rect());
+        if (pixels.isEmpty()) return;
+        // Painted through a window onto the sheet's own pixels, as onto an
+        // image of its own: the drawing's pixels are those the plot shows,
+        // where a painter moved across the sheet could round the ends of
+        // clipped lines otherwise.
+        QImage window(image.bits() + pixels.y() * image.bytesPerLine() + pixels.x() * 4, pixels.width(),
+                      pixels.height(), image.bytesPerLine(), QImage::Format_RGB32);
+        window.setDevicePixelRatio(ratio);
+        QPainter painter(&window);
+        painter.scale(at.scale, at.scale);
+        render_picture(painter, picture, QRectF(0, 0, at.at.w / at.scale, at.at.h / at.scale), style);
+    };
+    part(handout.drawing, sheet.drawing);
+    part(sheet.title_panel, sheet.title);
+    part(handout.key, sheet.key);
     image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    render_sheet(painter, handout, sheet, style);
     return image;
 }
 
