@@ -23,6 +23,7 @@ libbenchmark-dev
 libeigen3-dev
 fontconfig
 fonts-dejavu-core
+poppler-utils
 desktop-file-utils
 appstream
 clang-format

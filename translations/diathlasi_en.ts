@@ -73,8 +73,8 @@ a screen; extensions: %1</translation>
         <translation>WxH</translation>
     </message>
     <message>
-        <source>με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)</source>
-        <translation>with --export: size of the picture in pixels (usually 1344x1080)</translation>
+        <source>με --export: μέγεθος του σχεδίου σε pixel (συνήθως 1344x1080)</source>
+        <translation>with --export: size of the plot drawn in pixels (usually 1344x1080)</translation>
     </message>
     <message>
         <source>γλώσσα: el ελληνικά (συνήθως), en αγγλικά· αλλιώς από τη
@@ -170,6 +170,20 @@ the key and the settings line</translation>
 (συνήθως) ή contrast «Υψηλή αντίθεση», για προβολέα και ασπρόμαυρη εκτύπωση</source>
         <translation>with --export or --travel-times: the picture&apos;s colours, lesson the lesson&apos;s
 own (the default) or contrast &quot;High contrast&quot;, for a projector and grey printing</translation>
+    </message>
+    <message>
+        <source>για αρχεία .pdf: το χαρτί, a4 (συνήθως) ή letter· η εικόνα όσο μεγαλύτερη
+χωρά, με περιθώρια, τις ρυθμίσεις για τίτλο και το υπόμνημα δίπλα ή κάτω</source>
+        <translation>for .pdf files: the paper, a4 (the default) or letter; the picture as large
+as fits, with margins, the settings as its title and the key beside or below</translation>
+    </message>
+    <message>
+        <source>άγνωστο χαρτί «%1»: επιτρέπονται a4 και letter</source>
+        <translation>unknown paper &quot;%1&quot;: a4 and letter are allowed</translation>
+    </message>
+    <message>
+        <source>η %1 ισχύει μόνο όταν γράφεται αρχείο .pdf (με --export, --travel-times ή --seismograms)</source>
+        <translation>%1 applies only when a .pdf file is written (with --export, --travel-times or --seismograms)</translation>
     </message>
     <message>
         <source>άγνωστα χρώματα «%1»: επιτρέπονται lesson (του μαθήματος) και contrast (υψηλή αντίθεση)</source>
@@ -288,7 +302,7 @@ survey's geophones, noise and seed</translation>
                  [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]
                  [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv]
                  [--mystery ΑΡΧΕΙΟ.mystery]
-                 [--palette lesson|contrast] [--lang el|en]
+                 [--palette lesson|contrast] [--paper a4|letter] [--lang el|en]
 
 Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.
 Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.
@@ -299,7 +313,7 @@ survey's geophones, noise and seed</translation>
                  [--travel-times FILE] [--geophones N|PLACES] [--noise LEVEL]
                  [--seed N] [--seismograms FILE] [--survey FILE.csv]
                  [--mystery FILE.mystery]
-                 [--palette lesson|contrast] [--lang el|en]
+                 [--palette lesson|contrast] [--paper a4|letter] [--lang el|en]
 
 Refraction of seismic waves in a medium whose speed grows linearly with depth.
 Without options it opens the introduction window.

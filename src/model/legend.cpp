@@ -451,6 +451,15 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
     }
 }
 
+Picture legend_panel(const LegendTexts& texts, const std::string& settings_line, LegendRows rows) {
+    const LegendSize size = legend_size(texts, settings_line, rows);
+    PlotSurface plot;
+    const double w = std::ceil(size.width) + 1, h = std::ceil(size.height) + 1;
+    plot.set_scale(0, 0, w, h);
+    draw_legend(plot, ViewMapping(plot.scale(), w, h), 0, 0, texts, settings_line, rows);
+    return plot.picture();
+}
+
 Picture legend_for_picture(const PictureView& lesson, double width, double height, const LegendTexts& texts,
                            const std::string& settings_line) {
     const LegendRows rows = legend_rows_in(lesson, width, height);

@@ -108,6 +108,11 @@ LegendSize legend_size(const LegendTexts& texts, const std::string& settings_lin
 void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, double top_px, const LegendTexts& texts,
                  const std::string& settings_line, LegendRows rows = LegendRows());
 
+// The key on a panel of its own, one unit a pixel, y down, a pixel larger
+// than the key so that its frame's right and bottom lines fall on pixels of
+// it: for a page beside the plot, or a handout beside its drawing.
+Picture legend_panel(const LegendTexts& texts, const std::string& settings_line, LegendRows rows);
+
 // How far the key of a handout stands in from the picture's edges, in pixels.
 inline constexpr double kLegendMarginPx = 12;
 

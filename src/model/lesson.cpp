@@ -411,16 +411,7 @@ LegendSize Lesson::legend_size(LegendRows rows) const {
     return diathlasi::legend_size(texts_.legend, std::string(), rows);
 }
 
-Picture Lesson::legend_picture(LegendRows rows) const {
-    const LegendSize size = legend_size(rows);
-    PlotSurface plot;
-    // A panel of its own, one unit a pixel, y down, a pixel larger than the
-    // key, so that the frame's right and bottom lines fall on pixels of it.
-    const double w = std::ceil(size.width) + 1, h = std::ceil(size.height) + 1;
-    plot.set_scale(0, 0, w, h);
-    draw_legend(plot, ViewMapping(plot.scale(), w, h), 0, 0, texts_.legend, std::string(), rows);
-    return plot.picture();
-}
+Picture Lesson::legend_picture(LegendRows rows) const { return legend_panel(texts_.legend, std::string(), rows); }
 
 Picture Lesson::travel_time_picture(double width, double height, double view_width, double view_height) const {
     const auto [x_from, x_to] = travel_time_range(picture(), view_width, view_height);

@@ -65,7 +65,7 @@ constexpr std::array kOptions = {
                true},
     OptionSpec{
         "size", QT_TRANSLATE_NOOP("diathlasi::CommandLine", "ΠxΥ"),
-        QT_TRANSLATE_NOOP("diathlasi::CommandLine", "με --export: μέγεθος της εικόνας σε pixel (συνήθως 1344x1080)"),
+        QT_TRANSLATE_NOOP("diathlasi::CommandLine", "με --export: μέγεθος του σχεδίου σε pixel (συνήθως 1344x1080)"),
         true},
     OptionSpec{"bare", nullptr,
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
@@ -125,6 +125,11 @@ constexpr std::array kOptions = {
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
                                  "με --export ή --travel-times: τα χρώματα της εικόνας, lesson του μαθήματος\n"
                                  "(συνήθως) ή contrast «Υψηλή αντίθεση», για προβολέα και ασπρόμαυρη εκτύπωση"),
+               true},
+    OptionSpec{"paper", "a4|letter",
+               QT_TRANSLATE_NOOP("diathlasi::CommandLine",
+                                 "για αρχεία .pdf: το χαρτί, a4 (συνήθως) ή letter· η εικόνα όσο μεγαλύτερη\n"
+                                 "χωρά, με περιθώρια, τις ρυθμίσεις για τίτλο και το υπόμνημα δίπλα ή κάτω"),
                true},
     OptionSpec{"lang", "el|en",
                QT_TRANSLATE_NOOP("diathlasi::CommandLine",
@@ -434,6 +439,11 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             const auto palette = palette_named(value);
             if (!palette) return fault(UsageError::Kind::UnknownPalette, option, value);
             cl.palette = *palette;
+        } else if (name == QLatin1String("paper")) {
+            const std::string value = parser.value(name).toStdString();
+            const auto paper = paper_named(value);
+            if (!paper) return fault(UsageError::Kind::UnknownPaper, option, value);
+            cl.paper = *paper;
         } else if (name == QLatin1String("lang")) {
             const std::string value = parser.value(name).toStdString();
             if (!language_named(value)) return fault(UsageError::Kind::UnknownLanguage, option, value);
@@ -493,6 +503,15 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         return fault(UsageError::Kind::OnlyWithExport, "--palette");
     // A mystery shows no rays: its file carries the medium and the survey only.
     const bool rays_output = cl.travel_times_file || cl.seismograms_file || cl.survey_file;
+    // Only a PDF is printed on paper: on anything else the option would
+    // change nothing, and a quiet nothing is worse than a word.
+    if (parser.isSet(QStringLiteral("paper"))) {
+        const auto is_pdf = [](const std::optional<std::string>& file) {
+            return file && QString::fromStdString(*file).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+        };
+        if (!is_pdf(cl.export_file) && !is_pdf(cl.travel_times_file) && !is_pdf(cl.seismograms_file))
+            return fault(UsageError::Kind::PaperOnlyForPdf, "--paper");
+    }
     if (!cl.export_file) {
         // The travel-time curve shows the exits of the rays asked for.
         for (const char* option : {"angle", "rezoom", "size", "bare", "layers", "exact-fronts", "previous-gradient"})
@@ -561,6 +580,16 @@ std::string usage_message(const UsageError& e) {
                                             "άγνωστα χρώματα «%1»: επιτρέπονται lesson (του μαθήματος) και "
                                             "contrast (υψηλή αντίθεση)")
                     .arg(value);
+            break;
+        case Kind::UnknownPaper:
+            m = QCoreApplication::translate("diathlasi::CommandLine", "άγνωστο χαρτί «%1»: επιτρέπονται a4 και letter")
+                    .arg(value);
+            break;
+        case Kind::PaperOnlyForPdf:
+            m = QCoreApplication::translate("diathlasi::CommandLine",
+                                            "η %1 ισχύει μόνο όταν γράφεται αρχείο .pdf (με --export, --travel-times "
+                                            "ή --seismograms)")
+                    .arg(option);
             break;
         case Kind::UnknownLanguage:
             m = QCoreApplication::translate("diathlasi::CommandLine",
@@ -640,7 +669,7 @@ std::string command_line_help() {
         "                 [--travel-times ΑΡΧΕΙΟ] [--geophones N|ΘΕΣΕΙΣ] [--noise ΕΠΙΠΕΔΟ]\n"
         "                 [--seed N] [--seismograms ΑΡΧΕΙΟ] [--survey ΑΡΧΕΙΟ.csv]\n"
         "                 [--mystery ΑΡΧΕΙΟ.mystery]\n"
-        "                 [--palette lesson|contrast] [--lang el|en]\n"
+        "                 [--palette lesson|contrast] [--paper a4|letter] [--lang el|en]\n"
         "\n"
         "Διάθλαση σεισμικών κυμάτων σε μέσο όπου η ταχύτητα αυξάνει γραμμικά με το βάθος.\n"
         "Χωρίς επιλογές ανοίγει το εισαγωγικό παράθυρο.\n");

@@ -18,6 +18,7 @@
 #include "model/palette.h"
 #include "model/survey.h"
 #include "surface/core/one_line.h"
+#include "surface/core/sheet.h"
 
 namespace diathlasi {
 
@@ -51,6 +52,8 @@ struct UsageError {
         SameOutputs,             // `option` and `value` (another option) write the same file
         UnknownPalette,          // `value` of --palette
         UnknownMysteryType,      // `value`: a --mystery name not ending in .mystery
+        UnknownPaper,            // `value` of --paper
+        PaperOnlyForPdf,         // `option` (--paper) given, but no .pdf file is written
     };
     Kind kind = Kind::UnknownOption;
     std::string option;
@@ -90,6 +93,8 @@ struct CommandLine {
     std::optional<std::string> mystery_file;
     // --palette lesson|contrast: the colours the pictures written are painted in.
     Palette palette = Palette::Lesson;
+    // --paper a4|letter: the page the PDF files written are printed on.
+    Paper paper = Paper::A4;
 };
 
 // How many --angle options one line may hold: as many new rays as a lesson

@@ -37,6 +37,28 @@ Picture handout_picture(const Picture& lesson, QSize size, const std::string& se
     return handout_view(lesson, size, settings_line, parts).flattened();
 }
 
+Handout handout_sheet(const PictureView& lesson, QSize size, const std::string& settings_line, HandoutParts parts) {
+    const double w = size.width(), h = size.height();
+    Handout handout;
+    handout.width = w;
+    handout.height = h;
+    if (parts.axes) {
+        PictureView scales;
+        scales.set_frame_of(lesson);
+        scales.add(scales.keep(axes_for_picture(lesson, w, h, translated_axes_texts())));
+        handout.drawing = compose_view(lesson, scales, PictureView());
+    } else {
+        handout.drawing = lesson;
+    }
+    if (parts.legend) {
+        // The title says what the key would have said under its rows.
+        if (!lesson.empty())
+            handout.key = legend_panel(translated_legend_texts(), std::string(), legend_rows_in(lesson, w, h));
+        handout.title = settings_line;
+    }
+    return handout;
+}
+
 namespace {
 
 // Calls its function whenever the widget it watches is resized.
@@ -74,8 +96,13 @@ void show_legend_and_axes(MainWindow& window, PlotWidget& plot, const WaveModel&
     plot.set_axes(translated_axes_texts());
     plot.set_handout_legend(
         [&window, &model, texts = translated_legend_texts()](const PictureView& lesson, QSize size) {
-            return legend_for_picture(lesson, size.width(), size.height(), texts,
-                                      handout_settings_line(window.settings(), model.state().rays_degrees));
+            const std::string line = handout_settings_line(window.settings(), model.state().rays_degrees);
+            PlotWidget::HandoutKey key;
+            key.corner = legend_for_picture(lesson, size.width(), size.height(), texts, line);
+            if (!lesson.empty())
+                key.panel = legend_panel(texts, std::string(), legend_rows_in(lesson, size.width(), size.height()));
+            key.title = line;
+            return key;
         });
     auto* legend = new LegendView(translated_legend_texts());
     // The key folds away on a small screen, under its own name.

@@ -1,8 +1,11 @@
 #pragma once
 // What a saved or exported picture carries besides the lesson, so that a
 // handout says what it shows: the scales under the marks, the key to the
-// marks in a corner and a line with the settings the picture was made with.
-// In the window the scales stand on the plot and the key beside it.
+// marks and a line with the settings the picture was made with. Pictures
+// and PDFs have the key beside or below the drawing and the settings as
+// their title (surface/core/sheet.h); the JSON data holds the key and the
+// settings in a corner of the picture. In the window the scales stand on
+// the plot and the key beside it.
 
 #include <QSize>
 #include <string>
@@ -11,6 +14,7 @@
 #include "model/settings.h"
 #include "surface/core/picture.h"
 #include "surface/core/picture_view.h"
+#include "surface/core/sheet.h"
 
 namespace diathlasi {
 
@@ -37,6 +41,11 @@ Picture handout_picture(const Picture& lesson, QSize size, const std::string& se
 // nothing of the lesson is copied.
 PictureView handout_view(const PictureView& lesson, QSize size, const std::string& settings_line,
                          HandoutParts parts = {});
+
+// `lesson` as a handout for a sheet: with its scales as the drawing, the key
+// to what it shows on a panel of its own and `settings_line` as the title,
+// each where `parts` wants it.
+Handout handout_sheet(const PictureView& lesson, QSize size, const std::string& settings_line, HandoutParts parts = {});
 
 // Where the palettes of the window and of presentation mode are remembered.
 inline constexpr const char* kPaletteKey = "palette";

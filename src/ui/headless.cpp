@@ -84,6 +84,9 @@ int run_export(const CommandLine& cl, std::ostream& err) {
         const PictureView lesson_picture = lesson.view_picture(false, size.width(), size.height());
         const PictureView picture = cl.bare ? lesson_picture
                                             : handout_view(lesson_picture, size, lesson.settings_line());
+        // Pictures and PDFs lay the handout out with the key beside the
+        // drawing; the JSON file keeps the picture above as its data.
+        const Handout handout = cl.bare ? Handout{} : handout_sheet(lesson_picture, size, lesson.settings_line());
         // A JSON file carries the exact figures of the lesson's rays beside
         // the picture, and where the layered rays come out while they are
         // drawn.
@@ -93,7 +96,8 @@ int run_export(const CommandLine& cl, std::ostream& err) {
         // would be written under another name.
         RenderStyle style = default_render_style();
         style.palette = cl.palette;
-        const ExportResult result = export_picture(picture, *cl.export_file, size, 1.0, style, ray_facts);
+        const ExportResult result = export_picture(picture, *cl.export_file, size, 1.0, style, ray_facts,
+                                                   cl.bare ? nullptr : &handout, cl.paper);
         if (!result.ok) {
             err << "diathlasi: " << result.error.toStdString() << '\n';
             status = 1;
@@ -101,7 +105,7 @@ int run_export(const CommandLine& cl, std::ostream& err) {
     }
     if (cl.travel_times_file) {
         const ExportResult result = write_travel_times(*cl.travel_times_file, lesson.state(), lesson.picture(),
-                                                       QSize(cl.width, cl.height), cl.palette,
+                                                       QSize(cl.width, cl.height), cl.palette, cl.paper,
                                                        lesson.survey(cl.width, cl.height));
         if (!result.ok) {
             err << "diathlasi: " << result.error.toStdString() << '\n';
@@ -112,7 +116,8 @@ int run_export(const CommandLine& cl, std::ostream& err) {
         // Over what the plot of the export, or of a full screen, shows.
         const auto survey = lesson.survey(cl.width, cl.height);
         if (cl.seismograms_file)
-            report(write_seismograms(*cl.seismograms_file, *survey, QSize(kSeismogramsWidth, kSeismogramsHeight)));
+            report(write_seismograms(*cl.seismograms_file, *survey, QSize(kSeismogramsWidth, kSeismogramsHeight),
+                                     cl.paper));
         if (cl.survey_file) report(write_survey_csv(*cl.survey_file, *survey));
     }
     if (cl.mystery_file) {

@@ -39,9 +39,9 @@ SurveyTexts translated_survey_texts() {
     return t;
 }
 
-ExportResult write_seismograms(const std::string& file_name_bytes, const Survey& survey, QSize size) {
+ExportResult write_seismograms(const std::string& file_name_bytes, const Survey& survey, QSize size, Paper paper) {
     const Picture picture = record_section_picture(survey, size.width(), size.height(), translated_survey_texts());
-    return export_picture(picture, file_name_bytes, size, 1.0, default_render_style());
+    return export_picture(picture, file_name_bytes, size, 1.0, default_render_style(), {}, nullptr, paper);
 }
 
 ExportResult write_survey_csv(const std::string& file_name_bytes, const Survey& survey) {

@@ -20,7 +20,8 @@ inline constexpr int kSeismogramsWidth = 900, kSeismogramsHeight = 600;
 
 // The record section of `survey` as a picture of `size`, by the name's
 // extension; the name as bytes, as on the command line.
-ExportResult write_seismograms(const std::string& file_name_bytes, const Survey& survey, QSize size);
+ExportResult write_seismograms(const std::string& file_name_bytes, const Survey& survey, QSize size,
+                               Paper paper = Paper::A4);
 
 // The table of survey_csv.
 ExportResult write_survey_csv(const std::string& file_name_bytes, const Survey& survey);

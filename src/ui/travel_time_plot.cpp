@@ -55,7 +55,7 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
 }
 
 ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
-                                QSize view, Palette palette, const std::optional<Survey>& survey) {
+                                QSize view, Palette palette, Paper paper, const std::optional<Survey>& survey) {
     const auto [x_from, x_to] = travel_time_range(lesson, view.width(), view.height());
     const TravelTimeData data = travel_time_data(state, x_from, x_to);
     const QString file_name = QString::fromStdString(file_name_bytes);
@@ -65,8 +65,8 @@ ExportResult write_travel_times(const std::string& file_name_bytes, const Simula
                               state.source_y);
         RenderStyle style = default_render_style();
         style.palette = palette;
-        return export_picture(plot.picture(), file_name_bytes, QSize(kTravelTimesWidth, kTravelTimesHeight), 1.0,
-                              style);
+        return export_picture(plot.picture(), file_name_bytes, QSize(kTravelTimesWidth, kTravelTimesHeight), 1.0, style,
+                              {}, nullptr, paper);
     }
     // Invalid bytes read as U+FFFD, which does not read back as they were.
     if (file_name.toStdString() != file_name_bytes)

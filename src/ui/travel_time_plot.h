@@ -43,7 +43,7 @@ ExportResult save_travel_times_csv(const TravelTimeData& data, const QString& fi
 // The name is given as bytes, as on the command line.
 inline constexpr int kTravelTimesWidth = 800, kTravelTimesHeight = 500;
 ExportResult write_travel_times(const std::string& file_name_bytes, const SimulationState& state, const Picture& lesson,
-                                QSize view, Palette palette = Palette::Lesson,
+                                QSize view, Palette palette = Palette::Lesson, Paper paper = Paper::A4,
                                 const std::optional<Survey>& survey = std::nullopt);
 
 // Whether a name asks for the table rather than a picture.

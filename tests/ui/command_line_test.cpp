@@ -286,8 +286,8 @@ TEST(CommandLine, HelpNamesEveryOption) {
                            "--gradient",     "--zoom",      "--angle",   "--rezoom",       "--export",
                            "--size",         "--bare",      "--layers",  "--exact-fronts", "--previous-gradient",
                            "--travel-times", "--geophones", "--noise",   "--seed",         "--seismograms",
-                           "--survey",       "--mystery",   "--palette", "--lang",         "--help",
-                           "--version"}));
+                           "--survey",       "--mystery",   "--palette", "--paper",        "--lang",
+                           "--help",         "--version"}));
     const std::string help = command_line_help();
     for (const std::string& option : options) {
         // Listed on a line of its own, with a description beside it.

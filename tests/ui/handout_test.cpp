@@ -147,35 +147,77 @@ TEST_F(HandoutExportTest, JsonCarriesAxesAndLegendWithTheSettingsLineAndBareLeav
     EXPECT_NE(written.find("\"ray_facts\""), std::string::npos);
 }
 
-TEST_F(HandoutExportTest, PngShowsTheKeyInItsCornerAndTheCornerLabelUncovered) {
-    const Picture plain = plain_lesson(HeadlessLesson{});
+TEST_F(HandoutExportTest, PngShowsTheKeyBesideTheDrawingAndTheSettingsAboveIt) {
+    HeadlessLesson lesson;
+    // The ray that ran under the key when it stood in the corner.
+    lesson.angles = {"-60"};
+    const Picture plain = plain_lesson(lesson);
     const QSize size(800, 640);
-    const std::vector<std::string> args{"--size", "800x640"};
+    const std::vector<std::string> args{"--size", "800x640", "--angle", "-60"};
     ASSERT_EQ(run(dir.filePath("handout.png"), args), 0);
-    ASSERT_EQ(run(dir.filePath("bare.png"), {"--size", "800x640", "--bare"}), 0);
+    ASSERT_EQ(run(dir.filePath("bare.png"), {"--size", "800x640", "--angle", "-60", "--bare"}), 0);
     const QImage handout = image_in(dir.filePath("handout.png"));
     const QImage bare = image_in(dir.filePath("bare.png"));
-    ASSERT_EQ(handout.size(), size);
 
     const RenderStyle style = default_render_style();
     EXPECT_EQ(bare, render_picture_image(plain, size, 1.0, style).convertToFormat(QImage::Format_RGB32));
-    const std::string line = handout_settings_line(Settings{}, {-30});
-    EXPECT_EQ(line, "συντελεστής ταχύτητας 0.25 · κλίμακα Χ 1.00 · γωνία: -30°");
-    EXPECT_EQ(handout, render_picture_image(handout_picture(plain, size, line), size, 1.0, style)
-                           .convertToFormat(QImage::Format_RGB32));
+    const std::string line = handout_settings_line(Settings{}, {-30, -60});
+    EXPECT_EQ(line, "συντελεστής ταχύτητας 0.25 · κλίμακα Χ 1.00 · γωνίες: -30°, -60°");
+    const Handout parts = handout_sheet(plain, size, line);
+    const SheetLayout sheet = image_sheet(parts);
+    ASSERT_EQ(handout.size(), QSize(int(sheet.width), int(sheet.height)));
+    EXPECT_EQ(handout, render_sheet_image(parts, sheet, 1.0, style).convertToFormat(QImage::Format_RGB32));
 
-    // The key's paper in the bottom-right corner, where the bare picture
-    // shows the medium.
-    const QPoint inside(size.width() - int(kLegendMarginPx) - 4, size.height() - int(kLegendMarginPx) - 4);
-    EXPECT_EQ(QColor(handout.pixel(inside)), QColor(Qt::white));
-    EXPECT_EQ(QColor(bare.pixel(inside)), QColor(140, 195, 120));
+    // The drawing is the lesson with its scales and nothing over it: pixel
+    // for pixel what a picture without the key shows.
+    const QRect drawing = to_qrectf(sheet.drawing.at).toRect();
+    ASSERT_EQ(drawing.size(), size);
+    EXPECT_EQ(handout.copy(drawing),
+              render_picture_image(handout_picture(plain, size, "", {true, false}), size, 1.0, style)
+                  .convertToFormat(QImage::Format_RGB32));
     // The corner label's pixels are the same with the scales and without.
     const QRect corner = corner_box(size, plain);
     ASSERT_GT(corner.width() * corner.height(), 1000);
-    EXPECT_EQ(handout.copy(corner), bare.copy(corner));
-    // And the scales are there: the pictures differ outside the key too.
-    const QRect left_half(0, 0, size.width() / 2, size.height());
-    EXPECT_NE(handout.copy(left_half), bare.copy(left_half));
+    EXPECT_EQ(handout.copy(corner.translated(drawing.topLeft())), bare.copy(corner));
+    // The key right of it, on its white paper in its grey frame, with the
+    // ray's colour among its marks; the settings in the title above.
+    const QRect key = to_qrectf(sheet.key.at).toRect();
+    EXPECT_GE(key.left(), drawing.right() + int(kSheetGapPx));
+    EXPECT_EQ(QColor(handout.pixel(key.topLeft())), QColor(90, 90, 90));
+    EXPECT_EQ(QColor(handout.pixel(key.center())), QColor(Qt::white));
+    int ray_pixels = 0;
+    for (int y = key.top(); y <= key.bottom(); ++y)
+        for (int x = key.left(); x <= key.right(); ++x)
+            if (QColor(handout.pixel(x, y)) == QColor(kPlusHalfColor.r, kPlusHalfColor.g, kPlusHalfColor.b))
+                ++ray_pixels;
+    EXPECT_GT(ray_pixels, 10);
+    EXPECT_EQ(sheet.title_panel.text_of(sheet.title_panel.ops().front()), line);
+    EXPECT_LT(sheet.title.at.bottom(), drawing.top());
+}
+
+TEST_F(HandoutExportTest, SvgHasTheKeyBesideTheDrawingAndNothingOfTheDrawingBeyondIt) {
+    ASSERT_EQ(run(dir.filePath("handout.svg"), {"--size", "800x640", "--angle", "-60"}), 0);
+    QFile file(dir.filePath("handout.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    HeadlessLesson lesson;
+    lesson.angles = {"-60"};
+    const Handout parts = handout_sheet(plain_lesson(lesson), QSize(800, 640),
+                                        handout_settings_line(Settings{}, {-30, -60}));
+    const SheetLayout sheet = image_sheet(parts);
+    EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1\" height=\"%2\"").arg(sheet.width).arg(sheet.height)));
+    // The drawing, the title and the key, each in its place.
+    for (const SheetPart* part : {&sheet.drawing, &sheet.title, &sheet.key})
+        EXPECT_TRUE(svg.contains(QStringLiteral("transform=\"translate(%1 %2)\"").arg(part->at.x).arg(part->at.y)));
+    EXPECT_TRUE(svg.contains(QString::fromStdString(handout_settings_line(Settings{}, {-30, -60}))));
+    // Whatever the drawing lets through beyond its edge is covered before
+    // the key: a white strip from the drawing's right edge.
+    const PlanRect& d = sheet.drawing.at;
+    EXPECT_TRUE(svg.contains(QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#ffffff\"/>")
+                                 .arg(d.right())
+                                 .arg(d.top())
+                                 .arg(sheet.width - d.right())
+                                 .arg(d.h)));
 }
 
 TEST(HandoutAxes, NeverCoverTheCornerLabelAtAnyZoomOrShape) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,25 +21,38 @@ QString picture_title() { return QCoreApplication::translate("diathlasi::Picture
 
 bool write_png(const ExportRequest& r, QIODevice& out) {
     QImageWriter writer(&out, "png");
+    if (r.handout && !r.handout->drawing_only())
+        return writer.write(render_sheet_image(*r.handout, image_sheet(*r.handout), r.device_pixel_ratio, r.style));
     return writer.write(render_picture_image(r.picture, r.size, r.device_pixel_ratio, r.style));
 }
 
 bool write_svg(const ExportRequest& r, QIODevice& out) {
+    if (r.handout && !r.handout->drawing_only())
+        return write_sheet_svg(*r.handout, image_sheet(*r.handout), r.style, picture_title(), out);
     return write_picture_svg(r.picture, QRectF(QPointF(0, 0), QSizeF(r.size)), r.style, picture_title(), out);
 }
 
 bool write_pdf(const ExportRequest& r, QIODevice& out) {
-    const QRectF target(QPointF(0, 0), QSizeF(r.size));
+    // Without a handout, the picture alone on the paper.
+    Handout alone;
+    if (!r.handout) {
+        alone.drawing = r.picture;
+        alone.width = r.size.width();
+        alone.height = r.size.height();
+    }
+    const Handout& handout = r.handout ? *r.handout : alone;
+    const SheetLayout sheet = paper_sheet(handout, r.paper);
     QPdfWriter pdf(&out);
-    pdf.setResolution(96);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(r.size.width() * 72.0 / 96.0, r.size.height() * 72.0 / 96.0), QPageSize::Point,
-                              QString(), QPageSize::ExactMatch));
+    // A unit of the painter is a pixel of the sheet.
+    pdf.setResolution(static_cast<int>(kSheetPxPerInch));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(r.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
+                    sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     pdf.setTitle(picture_title());
     pdf.setCreator(QStringLiteral("diathlasi"));
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
-    render_picture(painter, r.picture, target, r.style);
+    render_sheet(painter, handout, sheet, r.style);
     return painter.end();
 }
 

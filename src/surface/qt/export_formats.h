@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "surface/core/picture_view.h"
+#include "surface/core/sheet.h"
 #include "surface/qt/picture_renderer.h"
 
 class QIODevice;
@@ -27,6 +28,12 @@ struct ExportRequest {
     // Further members of the JSON file's top-level object (see
     // write_picture_json); the other kinds of file leave them out.
     std::string_view json_extra = {};
+    // With a handout, images and SVG lay it out on a sheet of their own
+    // (image_sheet) and a PDF on its paper (paper_sheet); the JSON file
+    // still holds `picture`. Without one, images and SVG are the picture
+    // alone, and a PDF the picture alone on its paper.
+    const Handout* handout = nullptr;
+    Paper paper = Paper::A4;
 };
 
 // Writes the whole file to `out`. False when the contents could not be

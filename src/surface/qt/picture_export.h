@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "surface/core/picture_view.h"
+#include "surface/core/sheet.h"
 #include "surface/qt/picture_renderer.h"
 
 class QImage;
@@ -34,6 +35,19 @@ QImage render_picture_image(const PictureView& picture, QSize size, double devic
 QImage render_bounded_image(const PictureView& picture, QSize size, double device_pixel_ratio,
                             const RenderStyle& style);
 
+// The handout's parts where `sheet` puts them, on the sheet's background;
+// each part clipped to its place.
+void render_sheet(QPainter& painter, const Handout& handout, const SheetLayout& sheet, const RenderStyle& style);
+
+// The same as an image of the sheet's size at `device_pixel_ratio`, or at
+// less where that would exceed kMaxWindowImagePixels.
+QImage render_sheet_image(const Handout& handout, const SheetLayout& sheet, double device_pixel_ratio,
+                          const RenderStyle& style);
+
+// The paper a teacher here prints on: Letter where the system's locale
+// measures in the units of the United States, A4 everywhere else.
+Paper paper_of_system();
+
 struct ExportResult {
     bool ok = false;
     QString error;  // one line in the interface's language, for the user, when !ok
@@ -46,14 +60,18 @@ QString quoted_file_name(const std::string& file_name_bytes);
 QString quoted_file_name(const QString& file_name);
 
 // `size` is the plot area's size in logical pixels; PNG is written at that
-// size times `device_pixel_ratio`, SVG and PDF as vectors of that size.
-// `json_extra` goes into a JSON file only (ExportRequest::json_extra).
+// size times `device_pixel_ratio`, SVG as a vector of that size, PDF on
+// `paper`. `json_extra` goes into a JSON file only (ExportRequest::json_extra).
+// With `handout`, every kind of file but JSON lays it out on a sheet instead
+// (ExportRequest::handout).
 ExportResult export_picture(const PictureView& picture, const QString& file_name, QSize size, double device_pixel_ratio,
-                            const RenderStyle& style, std::string_view json_extra = {});
+                            const RenderStyle& style, std::string_view json_extra = {},
+                            const Handout* handout = nullptr, Paper paper = Paper::A4);
 
 // The same for a name given as bytes, as on the command line: a name that is
 // not UTF-8 is refused, since it could only be written under another one.
 ExportResult export_picture(const PictureView& picture, const std::string& file_name_bytes, QSize size,
-                            double device_pixel_ratio, const RenderStyle& style, std::string_view json_extra = {});
+                            double device_pixel_ratio, const RenderStyle& style, std::string_view json_extra = {},
+                            const Handout* handout = nullptr, Paper paper = Paper::A4);
 
 }  // namespace diathlasi

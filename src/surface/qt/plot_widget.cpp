@@ -266,8 +266,9 @@ void PlotWidget::changeEvent(QEvent* event) {
 }
 
 ExportResult PlotWidget::save_picture_to(const QString& file_name) const {
+    const Handout sheet = handout();
     return export_picture(handout_view(), file_name, size(), devicePixelRatioF(), render_style(),
-                          json_extra_ ? json_extra_() : std::string());
+                          json_extra_ ? json_extra_() : std::string(), &sheet, paper_);
 }
 
 void PlotWidget::save_picture() {
@@ -288,8 +289,11 @@ void PlotWidget::save_picture() {
 }
 
 void PlotWidget::copy_picture() const {
+    // The same sheet as a saved picture: the key beside the plot.
+    const Handout sheet = handout();
     QApplication::clipboard()->setImage(
-        render_bounded_image(handout_view(), size(), devicePixelRatioF(), render_style()));
+        sheet.drawing_only() ? render_bounded_image(sheet.drawing, size(), devicePixelRatioF(), render_style())
+                             : render_sheet_image(sheet, image_sheet(sheet), devicePixelRatioF(), render_style()));
 }
 
 }  // namespace diathlasi

@@ -100,17 +100,30 @@ public:
     // The scales as the plot shows them now; empty without them.
     const Picture& axes_picture() const;
 
-    // What saved and copied pictures carry over the plot for a handout (a
-    // key with the settings), made for the picture shown (the lesson's, with
-    // its overlays) at the size it is written at. Left out while the layer
-    // Legend is hidden.
-    using HandoutLegend = std::function<Picture(const PictureView& lesson, QSize size)>;
+    // What saved and copied pictures carry for a handout, made for the
+    // picture shown (the lesson's, with its overlays) at the size it is
+    // written at: the key with the settings over the plot, as a saved JSON
+    // file holds it; the key on a panel of its own and the settings line,
+    // which pictures and PDFs put beside the plot and above it. Left out
+    // while the layer Legend is hidden.
+    struct HandoutKey {
+        Picture corner;
+        Picture panel;
+        std::string title;
+    };
+    using HandoutLegend = std::function<HandoutKey(const PictureView& lesson, QSize size)>;
     void set_handout_legend(HandoutLegend make) { handout_legend_ = std::move(make); }
-    // What Save and Copy write: shown_picture() with the handout's key over it.
+    // What Save writes as JSON: shown_picture() with the handout's key over it.
     Picture handout_picture() const;
     // The same as a view, which copies nothing while every layer is shown
     // and no replay is under way.
     PictureView handout_view() const;
+    // What Save writes as a picture or a PDF, and Copy copies: what the
+    // plot shows, its key beside it and its settings above.
+    Handout handout() const;
+    // The paper a saved PDF is printed on; paper_of_system() unless set.
+    void set_paper(Paper paper) { paper_ = paper; }
+    Paper paper() const { return paper_; }
 
     QAction* save_action() const { return save_action_; }
     QAction* copy_action() const { return copy_action_; }
@@ -212,6 +225,10 @@ private:
     // as it is: not when they paint the medium that the scales lie over.
     bool can_add_over_axes(std::size_t first) const;
     HandoutLegend handout_legend_;
+    Paper paper_ = paper_of_system();
+    // What the plot shows, for a handout: a picture of its own while a
+    // replay is under way or a layer hidden, else a view.
+    PictureView shown_for_handout() const;
     mutable OverlaidPicture overlaid_;
     mutable std::vector<OverlaidPicture::Run> lesson_run_;  // the model's picture alone
     std::uint64_t overlays_set_ = 0;

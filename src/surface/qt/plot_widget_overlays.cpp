@@ -45,7 +45,7 @@ bool PlotWidget::can_add_over_axes(std::size_t first) const {
 
 Picture PlotWidget::handout_picture() const { return handout_view().flattened(); }
 
-PictureView PlotWidget::handout_view() const {
+PictureView PlotWidget::shown_for_handout() const {
     PictureView shown;
     if (replay_limit_ || !(shown_layers_ == LayerSet::all())) {
         // A frame, or some layers left out: a picture of its own.
@@ -55,10 +55,27 @@ PictureView PlotWidget::handout_view() const {
     } else {
         shown = shown_view();
     }
+    return shown;
+}
+
+PictureView PlotWidget::handout_view() const {
+    PictureView shown = shown_for_handout();
     if (!handout_legend_ || !shown_layers_.contains(Layer::Legend)) return shown;
     // Made for what is shown, so that the key explains the overlays too.
-    shown.add(shown.keep(handout_legend_(shown, size())));
+    shown.add(shown.keep(handout_legend_(shown, size()).corner));
     return shown;
+}
+
+Handout PlotWidget::handout() const {
+    Handout handout;
+    handout.drawing = shown_for_handout();
+    handout.width = width();
+    handout.height = height();
+    if (!handout_legend_ || !shown_layers_.contains(Layer::Legend)) return handout;
+    HandoutKey key = handout_legend_(handout.drawing, size());
+    handout.key = std::move(key.panel);
+    handout.title = std::move(key.title);
+    return handout;
 }
 
 }  // namespace diathlasi

@@ -109,8 +109,11 @@ private:
 
 }  // namespace
 
-bool write_picture_svg(const PictureView& picture, const QRectF& target, const RenderStyle& style, const QString& title,
-                       QIODevice& out) {
+namespace {
+
+// The document around what `body` writes, `width` x `height` large.
+template <typename Body>
+bool write_svg_document(double width, double height, const QString& title, QIODevice& out, Body body) {
     QXmlStreamWriter xml(&out);
     // A line for each element, not indented: readable, and no longer than
     // it must be.
@@ -121,25 +124,68 @@ bool write_picture_svg(const PictureView& picture, const QRectF& target, const R
     xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.2"));
     xml.writeAttribute(QStringLiteral("baseProfile"), QStringLiteral("tiny"));
-    xml.writeAttribute(QStringLiteral("width"), num(target.width()));
-    xml.writeAttribute(QStringLiteral("height"), num(target.height()));
-    xml.writeAttribute(QStringLiteral("viewBox"),
-                       QStringLiteral("%1 %2 %3 %4")
-                           .arg(num(target.left()), num(target.top()), num(target.width()), num(target.height())));
+    xml.writeAttribute(QStringLiteral("width"), num(width));
+    xml.writeAttribute(QStringLiteral("height"), num(height));
+    xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(num(width), num(height)));
     xml.writeTextElement(QStringLiteral("title"), title);
     // Edges on whole pixels stay sharp, as the painter fills them; lines
     // end flat.
     xml.writeStartElement(QStringLiteral("g"));
     xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
     xml.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("butt"));
-    PlanOptions options;
-    options.marks = style.marks;
-    SvgSink sink(xml, style);
-    plan_picture(picture, 0, to_plan_rect(target), options, StyleTextMeasure(style), sink);
+    body(xml);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
     return !xml.hasError();
+}
+
+void plan_onto(QXmlStreamWriter& xml, const PictureView& picture, const PlanRect& target, const RenderStyle& style) {
+    PlanOptions options;
+    options.marks = style.marks;
+    SvgSink sink(xml, style);
+    plan_picture(picture, 0, target, options, StyleTextMeasure(style), sink);
+}
+
+}  // namespace
+
+bool write_picture_svg(const PictureView& picture, const QRectF& target, const RenderStyle& style, const QString& title,
+                       QIODevice& out) {
+    return write_svg_document(target.width(), target.height(), title, out,
+                              [&](QXmlStreamWriter& xml) { plan_onto(xml, picture, to_plan_rect(target), style); });
+}
+
+bool write_sheet_svg(const Handout& handout, const SheetLayout& sheet, const RenderStyle& style, const QString& title,
+                     QIODevice& out) {
+    return write_svg_document(sheet.width, sheet.height, title, out, [&](QXmlStreamWriter& xml) {
+        const auto box = [&](const PlanRect& r) {
+            if (r.is_empty()) return;
+            xml.writeEmptyElement(QStringLiteral("rect"));
+            xml.writeAttribute(QStringLiteral("x"), num(r.x));
+            xml.writeAttribute(QStringLiteral("y"), num(r.y));
+            xml.writeAttribute(QStringLiteral("width"), num(r.w));
+            xml.writeAttribute(QStringLiteral("height"), num(r.h));
+            xml.writeAttribute(QStringLiteral("fill"), hex(style.background));
+        };
+        const auto part = [&](const PictureView& picture, const SheetPart& at) {
+            if (!at.present() || picture.empty()) return;
+            xml.writeStartElement(QStringLiteral("g"));
+            QString transform = QStringLiteral("translate(%1 %2)").arg(num(at.at.x), num(at.at.y));
+            if (at.scale != 1) transform += QStringLiteral(" scale(%1)").arg(QString::number(at.scale, 'g', 6));
+            xml.writeAttribute(QStringLiteral("transform"), transform);
+            plan_onto(xml, picture, PlanRect{0, 0, at.at.w / at.scale, at.at.h / at.scale}, style);
+            xml.writeEndElement();
+        };
+        box(PlanRect{0, 0, sheet.width, sheet.height});
+        part(handout.drawing, sheet.drawing);
+        const PlanRect& d = sheet.drawing.at;
+        box(PlanRect{0, 0, sheet.width, d.top()});
+        box(PlanRect{0, d.bottom(), sheet.width, sheet.height - d.bottom()});
+        box(PlanRect{0, d.top(), d.left(), d.h});
+        box(PlanRect{d.right(), d.top(), sheet.width - d.right(), d.h});
+        part(sheet.title_panel, sheet.title);
+        part(handout.key, sheet.key);
+    });
 }
 
 }  // namespace diathlasi

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "surface/core/picture_view.h"
+#include "surface/core/sheet.h"
 #include "surface/qt/picture_renderer.h"
 
 class QIODevice;
@@ -18,5 +19,11 @@ namespace diathlasi {
 // failed.
 bool write_picture_svg(const PictureView& picture, const QRectF& target, const RenderStyle& style, const QString& title,
                        QIODevice& out);
+
+// The handout's parts where `sheet` puts them. A file has no clipping that
+// every reader honours: what the drawing lets through beyond its edges is
+// covered with the background before the title and the key are drawn.
+bool write_sheet_svg(const Handout& handout, const SheetLayout& sheet, const RenderStyle& style, const QString& title,
+                     QIODevice& out);
 
 }  // namespace diathlasi
