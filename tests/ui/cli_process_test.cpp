@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "surface/core/sheet.h"
 #include "window_fixture.h"
 
 namespace diathlasi {
@@ -36,7 +37,10 @@ TEST_F(CliTest, ExportsAPictureWithoutADisplay) {
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();  // nothing to report
     QImage image;
     ASSERT_TRUE(image.load(path("fig.png")));
-    EXPECT_EQ(image.size(), QSize(1344, 1080));
+    // A handout: the plot of 1344x1080 with the settings above it and the
+    // key beside it.
+    EXPECT_GT(image.width(), 1344 + 200);
+    EXPECT_GE(image.height(), 1080 + 2 * kImageMarginPx);
 
     const ProgramRun sized = run_program(
         {"--zoom", "5", "--rezoom", "40", "--export", path("small.svg"), "--size", "320x240"});
