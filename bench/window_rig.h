@@ -26,7 +26,7 @@ namespace diathlasi::bench {
 class AngleDialogs : public Dialogs {
 public:
     void show_notice(const std::string&) override {}
-    std::string ask_text(const std::string&, const std::string&) override { return "-40"; }
+    std::string ask_text(const std::string&, const std::string&, const std::string&) override { return "-40"; }
 };
 
 class PaintCounter : public QObject {
