@@ -245,5 +245,6 @@ export function showTexts(app) {
   dom.legend.setAttribute('aria-label', T.legendName);
   dom.times.setAttribute('aria-label', T.timesName);
   dom.$('record').setAttribute('aria-label', T.seismograms);
+  dom.$('mystery-link').setAttribute('aria-label', T.mysteryLink);
   drawIntroPicture(app);
 }
