@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_report.h"
+#include "model/lesson.h"
 #include "model/survey.h"
 #include "model/survey_picture.h"
 #include "model/wave_model.h"
@@ -63,6 +64,33 @@ void survey_run(benchmark::State& state, int geophones) {
         const Picture record = record_section_picture(survey, 600, 500, SurveyTexts{});
         benchmark::DoNotOptimize(record.size());
     }
+}
+
+// One step of a drag of the gradient bar as the lesson composes it for a
+// view of 1344x1080 (the window's plot, and what the page asks of the core):
+// the simulation run afresh, then the travel-time curve of 480x298 and,
+// with the survey on, its traces, automatic picks and fit, the record section
+// of 480x384 and the picks and fitted curve over the travel times.
+void drag_step(benchmark::State& state, bool survey_on) {
+    Lesson lesson;
+    lesson.start(Settings{25, 20});
+    if (survey_on) {
+        SurveySettings settings;
+        settings.noise = 0.05;
+        lesson.set_survey(settings);
+    }
+    std::int16_t g = 25;
+    std::size_t ops = 0;
+    for (auto _ : state) {
+        g = g == 25 ? 24 : 25;
+        lesson.start(Settings{g, 20});
+        const auto survey = lesson.survey(1344, 1080);
+        const Picture times = lesson.survey_travel_time_picture(survey, 480, 298, 1344, 1080);
+        ops = times.size();
+        if (survey) ops += record_section_picture(*survey, 480, 384, lesson.texts().survey).size();
+        benchmark::DoNotOptimize(ops);
+    }
+    state.counters["ops"] = static_cast<double>(ops);
 }
 
 void march(benchmark::State& state, std::int16_t gradient_setting) {
@@ -129,6 +157,8 @@ void register_all() {
     reg("survey_fit/100_picks", survey_fit);
     reg("survey/12_geophones", [](benchmark::State& s) { survey_run(s, 12); });
     reg("survey/100_geophones", [](benchmark::State& s) { survey_run(s, 100); });
+    reg("drag_step/survey_off", [](benchmark::State& s) { drag_step(s, false); });
+    reg("drag_step/survey_12_geophones", [](benchmark::State& s) { drag_step(s, true); });
 }
 
 }  // namespace
@@ -136,8 +166,11 @@ void register_all() {
 
 int main(int argc, char** argv) {
     diathlasi::register_all();
-    diathlasi::bench::run_and_summarise(
-        argc, argv, "wave model into a Picture, no window",
-        {{"start_simulation/defaults", 0.5}, {"start_simulation/gradient_0", 1.0}, {"survey_fit/100_picks", 1.0}});
+    diathlasi::bench::run_and_summarise(argc, argv, "wave model into a Picture, no window",
+                                        {{"start_simulation/defaults", 0.5},
+                                         {"start_simulation/gradient_0", 1.0},
+                                         {"survey_fit/100_picks", 1.0},
+                                         // A drag at 60 pictures a second, the survey's part included.
+                                         {"drag_step/survey_12_geophones", 1000.0 / 60}});
     return 0;
 }

@@ -92,6 +92,8 @@ void trace_worst(benchmark::State& state) {
 struct BenchLesson : bench::WindowRig {
     OverlayPanel* panel = bench::part<OverlayPanel>(*window, "overlays");
     QCheckBox* travel_times_box = bench::part<QCheckBox>(*window, "travel_times_shown");
+    QCheckBox* survey_box = bench::part<QCheckBox>(*window, "survey_shown");
+    QPushButton* auto_pick = bench::part<QPushButton>(*window, "auto_pick");
 };
 
 BenchLesson* lesson = nullptr;
@@ -99,20 +101,26 @@ BenchLesson* lesson = nullptr;
 // The overlays measured, one at a time. The layers at the thinnest the
 // slider offers (a pixel thick; any thinner clamps to it): the most there is
 // to draw.
+// The survey: its twelve geophones, the record section and, over the
+// travel-time curve, the picks read automatically and the fit (a change of
+// the gradient takes the picks away, as it does in class).
 struct Setup {
     const char* name;
     LessonOverlays on;
     bool travel_times;
+    bool survey = false;
 };
 const Setup kSetups[] = {
     {"none", {std::nullopt, false, false}, false},        {"layers", {kThinnestLayer, false, false}, false},
     {"exact_fronts", {std::nullopt, true, false}, false}, {"previous", {std::nullopt, false, true}, false},
-    {"travel_times", {std::nullopt, false, false}, true},
+    {"travel_times", {std::nullopt, false, false}, true}, {"survey", {std::nullopt, false, false}, true, true},
 };
 
 void use(const Setup& s) {
     lesson->panel->set_overlays(s.on);
     lesson->travel_times_box->setChecked(s.travel_times);
+    lesson->survey_box->setChecked(s.survey);
+    if (s.survey) lesson->auto_pick->click();
     // Two gradient changes, so that there is a picture before to compare with.
     for (const int g : {24, 25}) {
         lesson->gradient_bar->setValue(g);
@@ -130,6 +138,23 @@ void gradient_change(benchmark::State& state) {
         lesson->change_gradient();
         check(state);
     }
+}
+
+// One update of a drag of the gradient's thumb, to and fro over the bar:
+// every value a whole run, and with the survey its record section and fit.
+void gradient_drag(benchmark::State& state) {
+    use(kSetups[state.range(0)]);
+    QScrollBar* bar = lesson->gradient_bar;
+    bar->setSliderDown(true);
+    int value = bar->value(), step = 1;
+    for (auto _ : state) {
+        if (value + step > bar->maximum() || value + step < bar->minimum()) step = -step;
+        value += step;
+        bar->setSliderPosition(value);
+        check(state);
+    }
+    bar->setSliderDown(false);
+    lesson->repainted();
 }
 
 void zoom_change(benchmark::State& state) {
@@ -194,6 +219,15 @@ void register_all() {
                 ->UseRealTime();
         }
     }
+    // The drag with nothing on and with the survey.
+    for (const std::int64_t s : {std::int64_t{0}, static_cast<std::int64_t>(std::size(kSetups) - 1)})
+        benchmark::RegisterBenchmark(row_name(kSetups[s].name, "gradient_drag").c_str(), gradient_drag)
+            ->Arg(s)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(10)
+            ->DisplayAggregatesOnly(true)
+            ->MinTime(0.3)
+            ->UseRealTime();
 }
 
 const bench::MedianReporter::Row* row_of(const std::vector<bench::MedianReporter::Row>& rows, const std::string& name,
@@ -204,7 +238,7 @@ const bench::MedianReporter::Row* row_of(const std::vector<bench::MedianReporter
 void print_added(const std::vector<bench::MedianReporter::Row>& rows) {
     std::printf("\n== what each overlay adds to an interaction (median, goal at most 1 ms) ==\n");
     for (std::size_t s = 1; s < std::size(kSetups); ++s) {
-        for (const char* interaction : kInteractions) {
+        for (const char* interaction : {kInteractions[0], kInteractions[1], kInteractions[2], "gradient_drag"}) {
             const auto* base = row_of(rows, row_name("none", interaction), 0);
             const auto* with = row_of(rows, row_name(kSetups[s].name, interaction), s);
             if (!base || !with) continue;

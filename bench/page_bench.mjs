@@ -33,30 +33,38 @@ try {
   console.log(`first picture: median ${median(first).toFixed(0)} ms of ${first.length} openings (goal < 300 ms)`);
 
   // A drag over the whole bar and back: every value a picture, run and
-  // drawn as the bar's input event does it.
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1920, height: 1080 });
-  await page.goto('file://' + file + '?gradient=25&zoom=20');
-  await page.waitForFunction('window.diathlasiReady === true');
-  const r = await page.evaluate(() => {
-    const d = window.diathlasi;
-    const values = [];
-    for (let round = 0; round < 3; round++) {
-      for (let g = -10; g <= 30; g++) values.push(g);
-      for (let g = 30; g >= -10; g--) values.push(g);
-    }
-    const t0 = performance.now();
-    for (const g of values) {
-      d.state.start = { gradient: g, zoom: d.state.zoom };
-      d.core.start(g, d.state.zoom);
-      d.drawPlot();
-    }
-    const ms = performance.now() - t0;
-    return { pictures: values.length, ms, size: d.plotSize() };
-  });
-  console.log(`gradient drag: ${(r.pictures * 1000 / r.ms).toFixed(0)} pictures a second ` +
-    `(${r.pictures} in ${r.ms.toFixed(0)} ms, plot ${r.size[0]}x${r.size[1]} in a 1920x1080 window; goal >= 60)`);
-  await page.close();
+  // drawn as the bar's input event does it; with the survey on, also what
+  // beside the plot follows (the travel-time curve, the record section and
+  // the fit), which the page draws at the next frame.
+  const drags = [['gradient drag', '', false], ['gradient drag, with what is beside the plot', '', true],
+    ['gradient drag, with what is beside the plot and a survey of 12 geophones', '&geophones=12', true]];
+  for (const [what, query, side] of drags) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1920, height: 1080 });
+    await page.goto('file://' + file + '?gradient=25&zoom=20' + query);
+    await page.waitForFunction('window.diathlasiReady === true');
+    const r = await page.evaluate((withSide) => {
+      const d = window.diathlasi;
+      const values = [];
+      for (let round = 0; round < 3; round++) {
+        for (let g = -10; g <= 30; g++) values.push(g);
+        for (let g = 30; g >= -10; g--) values.push(g);
+      }
+      const t0 = performance.now();
+      for (const g of values) {
+        d.state.start = { gradient: g, zoom: d.state.zoom };
+        d.core.start(g, d.state.zoom);
+        d.drawPlot();
+        if (withSide) d.drawSide();
+      }
+      const ms = performance.now() - t0;
+      return { pictures: values.length, ms, size: d.plotSize() };
+    }, side);
+    console.log(`${what}: ${(r.pictures * 1000 / r.ms).toFixed(0)} pictures a second, ` +
+      `${(r.ms / r.pictures).toFixed(1)} ms a step (${r.pictures} in ${r.ms.toFixed(0)} ms, plot ${r.size[0]}x${r.size[1]} ` +
+      'in a 1920x1080 window; goal >= 60)');
+    await page.close();
+  }
 } finally {
   await browser.close();
   rmSync(work, { recursive: true, force: true });

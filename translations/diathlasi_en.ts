@@ -289,7 +289,7 @@ x,T_exact,T_pick (the exact first arrival and the automatic pick)</translation>
 γεώφωνα, τον θόρυβο και τον σπόρο της διασκόπησης</source>
         <translation>without windows: writes the lesson as a “Mystery medium” for the class, to
 FILE.mystery: the coefficient of --gradient hidden in a code, with the
-survey's geophones, noise and seed</translation>
+survey&apos;s geophones, noise and seed</translation>
     </message>
     <message>
         <source>το αρχείο «%1» της --mystery πρέπει να τελειώνει σε .mystery</source>
@@ -919,8 +919,8 @@ layers</translation>
 <context>
     <name>diathlasi::RecordSectionView</name>
     <message>
-        <source>Σεισμογράμματα: ένα ίχνος για κάθε γεώφωνο, ο χρόνος προς τα κάτω. Κλικ πάνω σε ίχνος: ανάγνωση της πρώτης άφιξης· σύρσιμο: μετακίνηση· δεξί κλικ: διαγραφή.</source>
-        <translation>Seismograms: one trace for each geophone, time downward. Click on a trace: pick its first arrival; drag: move the pick; right click: remove it.</translation>
+        <source>Σεισμογράμματα: ένα ίχνος για κάθε γεώφωνο, ο χρόνος προς τα κάτω. Κλικ ή άγγιγμα πάνω σε ίχνος: ανάγνωση της πρώτης άφιξης· σύρσιμο: μετακίνηση· δεξί κλικ ή παρατεταμένο άγγιγμα: διαγραφή.</source>
+        <translation>Seismograms: one trace for each geophone, time downward. Click or tap on a trace: pick its first arrival; drag: move the pick; right click or a long touch: remove it.</translation>
     </message>
 </context>
 <context>

@@ -196,10 +196,20 @@ EMSCRIPTEN_KEEPALIVE double legend_height() { return lesson().legend_size(legend
 // nothing before.
 std::optional<double> survey_truth;
 
-EMSCRIPTEN_KEEPALIVE void compose_travel_times(double width, double height) {
+// The estimate in one line, or why there is none, as last composed.
+std::string fit_line;
+
+// What lies beside the plot and follows the lesson: the travel-time curve
+// on width x height pixels (slot 2) and, while the survey is on, its record
+// section on record_width x record_height (slot 4) and its estimate in one
+// line, all from one run of the survey.
+EMSCRIPTEN_KEEPALIVE void compose_beside(double width, double height, double record_width, double record_height) {
     const auto survey = lesson().survey(view_width, view_height);
     slot(2) = survey ? lesson().survey_travel_time_picture(survey, width, height, view_width, view_height, survey_truth)
                      : lesson().travel_time_picture(width, height, view_width, view_height);
+    slot(4) = survey ? record_section_picture(*survey, record_width, record_height, lesson().texts().survey)
+                     : Picture();
+    fit_line = survey ? fit_text(survey->fit, lesson().texts().survey) : std::string();
 }
 
 // The survey: off with a count of 0; otherwise `count` geophones evenly
@@ -275,24 +285,14 @@ EMSCRIPTEN_KEEPALIVE const double* survey_record_point(int geophone, double t, d
 EMSCRIPTEN_KEEPALIVE void survey_read_picks() { lesson().read_survey_picks(view_width, view_height); }
 EMSCRIPTEN_KEEPALIVE void survey_clear_picks() { lesson().clear_survey_picks(view_width, view_height); }
 
-// The record section on width x height pixels, for the plot's view.
-EMSCRIPTEN_KEEPALIVE void compose_record_section(double width, double height) {
-    const auto survey = lesson().survey(view_width, view_height);
-    slot(4) = survey ? record_section_picture(*survey, width, height, lesson().texts().survey) : Picture();
-}
-
 // The survey of the plot's view as the JSON export's member has it.
 EMSCRIPTEN_KEEPALIVE const char* survey_json() {
     text = lesson().survey_member(view_width, view_height);
     return text.c_str();
 }
 
-// The estimate in one line, or why there is none; empty without a survey.
-EMSCRIPTEN_KEEPALIVE const char* survey_fit_text() {
-    const auto survey = lesson().survey(view_width, view_height);
-    text = survey ? fit_text(survey->fit, lesson().texts().survey) : std::string();
-    return text.c_str();
-}
+// The estimate composed last by compose_beside; empty without a survey.
+EMSCRIPTEN_KEEPALIVE const char* survey_fit_text() { return fit_line.c_str(); }
 
 // The gradient setting of a mystery's code, or -1000 for no code.
 EMSCRIPTEN_KEEPALIVE int mystery_gradient(const char* code) { return read_mystery_code(code).value_or(-1000); }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,10 @@ namespace {
 // How near, in pixels, the pointer must come to a geophone, a trace or a
 // pick to take hold of it.
 constexpr double kReachPx = 8;
+// How long a finger rests on the record section to remove a pick, as the
+// right button does, and how far it may stray meanwhile: the page's too.
+constexpr int kLongPressMs = 600;
+constexpr double kFingerSlopPx = 8;
 
 // The layers a mystery hides: everything that shows the medium's gradient.
 constexpr Layer kHiddenInMystery[] = {Layer::Fronts, Layer::Rays, Layer::Labels, Layer::MediumLayers,
@@ -52,9 +57,19 @@ RecordSectionView::RecordSectionView(QWidget* parent) : QWidget(parent) {
     plot_->copy_action()->setShortcut(QKeySequence());
     column->addWidget(plot_);
     plot_->installEventFilter(this);
+    long_press_ = new QTimer(this);
+    long_press_->setSingleShot(true);
+    long_press_->setInterval(kLongPressMs);
+    connect(long_press_, &QTimer::timeout, this, [this] {
+        if (!finger_) return;
+        press(*finger_, PressButton::Right);
+        // No menu follows a finger's removal to be kept away.
+        drag_.swallow_menu = false;
+        finger_.reset();
+    });
     setToolTip(
-        tr("Σεισμογράμματα: ένα ίχνος για κάθε γεώφωνο, ο χρόνος προς τα κάτω. Κλικ πάνω σε ίχνος: ανάγνωση της "
-           "πρώτης άφιξης· σύρσιμο: μετακίνηση· δεξί κλικ: διαγραφή."));
+        tr("Σεισμογράμματα: ένα ίχνος για κάθε γεώφωνο, ο χρόνος προς τα κάτω. Κλικ ή άγγιγμα πάνω σε ίχνος: "
+           "ανάγνωση της πρώτης άφιξης· σύρσιμο: μετακίνηση· δεξί κλικ ή παρατεταμένο άγγιγμα: διαγραφή."));
 }
 
 void RecordSectionView::show_survey(const std::optional<Survey>& survey) {
@@ -108,34 +123,63 @@ bool MarkDrag::finishes(const QEvent* event) {
     return false;
 }
 
+bool RecordSectionView::press(QPointF at, PressButton button) {
+    if (!survey_) return false;
+    // What a press takes hold of is the lesson's rule, the page's too.
+    const RecordLayout l = record_layout(*survey_, plot_->width(), plot_->height());
+    const RecordPress p = record_press(*survey_, l, at.x(), at.y(), button, kRecordReachPx);
+    if (p.kind == RecordPress::Kind::Pick) {
+        drag_.index = p.geophone;
+        emit pick_set(p.geophone, p.t);
+        return true;
+    }
+    if (p.kind == RecordPress::Kind::Remove) {
+        drag_.swallow_menu = true;
+        emit pick_removed(p.geophone);
+        return true;
+    }
+    return false;
+}
+
 bool RecordSectionView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != plot_ || !survey_ || !is_mark_event(event)) return QWidget::eventFilter(watched, event);
+    const auto* mouse = event->type() == QEvent::ContextMenu ? nullptr : static_cast<QMouseEvent*>(event);
+    // A finger that has not yet picked, dragged or been held long enough.
+    if (finger_ && mouse) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            long_press_->stop();
+            const QPointF at = *finger_;
+            finger_.reset();
+            press(at, PressButton::Left);
+            drag_.index.reset();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            const QPointF d = mouse->position() - *finger_;
+            if (std::fabs(d.x()) + std::fabs(d.y()) < kFingerSlopPx) return true;
+            long_press_->stop();
+            const QPointF at = *finger_;
+            finger_.reset();
+            if (!press(at, PressButton::Left)) return true;
+        }
+    }
     const RecordLayout l = record_layout(*survey_, plot_->width(), plot_->height());
     if (drag_.finishes(event)) return true;
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
-            const auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) break;
-            // What a press takes hold of is the lesson's rule, the page's too.
-            const QPointF p = e->position();
-            const RecordPress press = record_press(
-                *survey_, l, p.x(), p.y(), e->button() == Qt::LeftButton ? PressButton::Left : PressButton::Right,
-                kRecordReachPx);
-            if (press.kind == RecordPress::Kind::Pick) {
-                drag_.index = press.geophone;
-                emit pick_set(press.geophone, press.t);
+            if (mouse->button() == Qt::LeftButton && mouse->pointerType() == QPointingDevice::PointerType::Finger) {
+                finger_ = mouse->position();
+                long_press_->start();
                 return true;
             }
-            if (press.kind == RecordPress::Kind::Remove) {
-                drag_.swallow_menu = true;
-                emit pick_removed(press.geophone);
+            if (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton) break;
+            if (press(mouse->position(), mouse->button() == Qt::LeftButton ? PressButton::Left : PressButton::Right))
                 return true;
-            }
             break;
         }
         case QEvent::MouseMove:
             if (drag_.index) {
-                emit pick_set(*drag_.index, record_time_at(l, static_cast<QMouseEvent*>(event)->position().y()));
+                emit pick_set(*drag_.index, record_time_at(l, mouse->position().y()));
                 return true;
             }
             break;

@@ -23,6 +23,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QSpinBox;
+class QTimer;
 
 namespace diathlasi {
 
@@ -62,9 +63,15 @@ protected:
 
 private:
     void redraw();
+    // A press at `at`, as record_press reads it; true when it took hold.
+    bool press(QPointF at, PressButton button);
     PlotWidget* plot_;
     std::optional<Survey> survey_;
     MarkDrag drag_;
+    // A finger on the record: it picks when it lifts or starts to drag, and
+    // removes the pick under it when held still (long_press_).
+    std::optional<QPointF> finger_;
+    QTimer* long_press_;
 };
 
 class SurveyPanel : public QWidget {

@@ -138,6 +138,44 @@ TEST_F(SurveyPanelTest, APickIsMadeMovedAndRemovedOnTheRecordSection) {
     EXPECT_FALSE(survey()->picks[5]);
 }
 
+TEST_F(SurveyPanelTest, AFingerPicksWhenItLiftsMovesAPickAndRemovesItWhenHeldStill) {
+    child<QCheckBox>("survey_shown")->setChecked(true);
+    panel->record_view()->resize(500, 400);
+    settle();
+    const auto s = survey();
+    ASSERT_TRUE(s && s->arrivals[5]);
+    const double t = *s->arrivals[5];
+    const double row = 2 * s->record.duration() / 300;
+    QWidget* record = &panel->record_view()->plot();
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    const auto send = [&](QEvent::Type type, QPointF at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, record->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, {}, finger);
+        QApplication::sendEvent(record, &e);
+        settle();
+    };
+    const QPointF at = *panel->record_view()->pick_point(5, t);
+    // Down: nothing yet; up: the pick.
+    send(QEvent::MouseButtonPress, at);
+    EXPECT_FALSE(survey()->picks[5]);
+    send(QEvent::MouseButtonRelease, at);
+    ASSERT_TRUE(survey()->picks[5]);
+    EXPECT_NEAR(*survey()->picks[5], t, row);
+    // A drag moves it.
+    const QPointF later = *panel->record_view()->pick_point(5, t + 1);
+    send(QEvent::MouseButtonPress, at);
+    send(QEvent::MouseMove, later);
+    send(QEvent::MouseButtonRelease, later);
+    EXPECT_NEAR(*survey()->picks[5], t + 1, row);
+    // Held still on it, it goes.
+    send(QEvent::MouseButtonPress, later);
+    QTest::qWait(900);
+    EXPECT_FALSE(survey()->picks[5]);
+    send(QEvent::MouseButtonRelease, later);
+    EXPECT_FALSE(survey()->picks[5]);
+}
+
 TEST_F(SurveyPanelTest, APickLaterThanTheCurveStaysWithinTheTravelTimePlot) {
     child<QCheckBox>("survey_shown")->setChecked(true);
     panel->record_view()->resize(500, 400);

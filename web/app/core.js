@@ -16,7 +16,6 @@ import { LESSON_TEXTS } from './texts.js';
 function surveyBindings(c) {
   return {
     setSurvey: c('lesson_set_survey', null, ['number', 'string', 'number', 'number']),
-    composeRecordSection: c('compose_record_section', null, ['number', 'number']),
     surveyJson: c('survey_json', 'string', []),
     surveyFitText: c('survey_fit_text', 'string', []),
     mysteryGradient: c('mystery_gradient', 'number', ['string']),
@@ -65,7 +64,7 @@ export function makeCore(M) {
     composeLegend: c('compose_legend', null, []),
     legendWidth: c('legend_width', 'number', []),
     legendHeight: c('legend_height', 'number', []),
-    composeTravelTimes: c('compose_travel_times', null, ['number', 'number']),
+    composeBeside: c('compose_beside', null, ['number', 'number', 'number', 'number']),
     frameCount: c('replay_frame_count', 'number', []),
     frameSteps: c('frame_steps', 'number', []),
     composeFrame: c('compose_frame', null, ['number']),

@@ -103,30 +103,29 @@ function showFacts(app, facts) {
   }));
 }
 
-function drawTimes(app) {
-  const { core, dom } = app;
-  const times = dom.times;
-  const tw = Math.max(200, Math.min(times.parentElement.getBoundingClientRect().width || 360, 480));
-  const th = Math.round(tw * 0.62);
-  times.style.width = tw + 'px';
-  times.style.height = th + 'px';
-  core.composeTravelTimes(tw, th);
-  app.rasters.times = drawSlot(app, times, 2, tw, th, app.rasters.times);
+// A canvas beside the plot as wide as its column allows (within 200 to
+// 480 pixels), `ratio` times as high.
+function sideCanvas(canvas, ratio) {
+  const w = Math.max(200, Math.min(canvas.parentElement.getBoundingClientRect().width || 360, 480));
+  const h = Math.round(w * ratio);
+  canvas.style.width = w + 'px';
+  canvas.style.height = h + 'px';
+  return [w, h];
 }
 
-// The survey's record section and its estimate, while the survey is on.
-function drawSurvey(app) {
+// The travel-time curve and, while the survey is on, its record section and
+// estimate: composed together, from one run of the survey.
+function drawTimesAndSurvey(app) {
   const { core, dom, state } = app;
   const box = dom.$('survey');
   box.hidden = !(state.survey && state.survey.count > 0);
   dom.$('show-survey').checked = !box.hidden;
-  if (box.hidden) return;
+  const [tw, th] = sideCanvas(dom.times, 0.62);
   const canvas = dom.$('record');
-  const w = Math.max(200, Math.min(canvas.parentElement.getBoundingClientRect().width || 360, 480));
-  const h = Math.round(w * 0.8);
-  canvas.style.width = w + 'px';
-  canvas.style.height = h + 'px';
-  core.composeRecordSection(w, h);
+  const [w, h] = box.hidden ? [0, 0] : sideCanvas(canvas, 0.8);
+  core.composeBeside(tw, th, w, h);
+  app.rasters.times = drawSlot(app, dom.times, 2, tw, th, app.rasters.times);
+  if (box.hidden) return;
   // The size a press on the record is read against.
   app.recordSize = [w, h];
   app.rasters.record = drawSlot(app, canvas, 4, w, h, app.rasters.record);
@@ -144,8 +143,7 @@ export function drawSide(app) {
   const { core, dom, T, session } = app;
   const facts = JSON.parse(core.rayFacts(session.layersShown()));
   showFacts(app, facts);
-  drawTimes(app);
-  drawSurvey(app);
+  drawTimesAndSurvey(app);
   const angles = facts.map((f) => core.format(f.angle, '0.0')).join(', ');
   dom.plot.setAttribute('aria-label', fill(T.plotName, core.format(core.gradientValue(), '0.00'), zoomFactor(app),
     angles));
@@ -247,5 +245,6 @@ export function showTexts(app) {
   dom.legend.setAttribute('aria-label', T.legendName);
   dom.times.setAttribute('aria-label', T.timesName);
   dom.$('record').setAttribute('aria-label', T.seismograms);
+  dom.$('mystery-link').setAttribute('aria-label', T.mysteryLink);
   drawIntroPicture(app);
 }
