@@ -304,6 +304,11 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     add_to_side_panel(facts);
     facts->follow_layers([overlays] { return overlays->overlays().layer_thickness; });
     connect(overlays, &OverlayPanel::overlays_changed, facts, &RayFactsTable::refresh);
+    // The ray of the row picked is drawn heavier on the plot.
+    connect(facts, &RayFactsTable::ray_picked, overlays, [this, overlays](std::optional<std::size_t> ray) {
+        lesson_->set_highlighted_ray(ray);
+        overlays->refresh();
+    });
     // The refraction survey: its controls, then its record section.
     auto* survey = new SurveyPanel(*lesson_, *plot_, *overlays->travel_time_plot(), *gradient_bar_, *gradient_label_);
     add_to_side_panel(survey);

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -14,6 +15,7 @@
 
 #include "model/lesson_overlays.h"
 #include "model/lesson_ray_facts.h"
+#include "model/ray_labels.h"
 #include "model/wave_model.h"
 #include "surface/core/format.h"
 #include "surface/core/number_text.h"
@@ -154,6 +156,8 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     connect(copy_action_, &QAction::triggered, this, &RayFactsTable::copy_as_text);
 
     connect(&plot_, &PlotWidget::picture_drawn, this, &RayFactsTable::refresh);
+    // A row picked, by the pointer or the arrow keys: its ray is shown.
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { emit ray_picked(selected_ray()); });
     // A wider plot shows more of the surface on either side.
     plot_.installEventFilter(this);
     refresh();
@@ -215,8 +219,44 @@ void RayFactsTable::resizeEvent(QResizeEvent* event) {
 }
 
 bool RayFactsTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &plot_ && event->type() == QEvent::Resize) refresh();
+    if (watched != &plot_) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) refresh();
+    // A click on or near a ray on the plot picks its row; a click away from
+    // every ray lets go of the one picked. A drag (an aim) picks nothing.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (mouse->button() != Qt::LeftButton) {
+            press_at_.reset();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            press_at_ = at;
+        } else if (press_at_ && (at - *press_at_).manhattanLength() < QApplication::startDragDistance()) {
+            press_at_.reset();
+            const Picture& picture = plot_.surface().picture();
+            if (!picture.empty() && isVisible()) {
+                const ViewMapping view = ViewMapping::of(picture, plot_.width(), plot_.height());
+                select_ray(ray_near(model_.state(), picture, plot_.width(), plot_.height(), view.x_at(at.x()),
+                                    view.y_at(at.y()), kPickPixels));
+            }
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+std::optional<std::size_t> RayFactsTable::selected_ray() const {
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    if (items.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(items.front()->row());
+}
+
+void RayFactsTable::select_ray(std::optional<std::size_t> ray) {
+    if (ray && *ray < static_cast<std::size_t>(table_->rowCount())) {
+        const int row = static_cast<int>(*ray);
+        table_->selectRow(row);
+        table_->scrollToItem(table_->item(row, 0));
+    } else {
+        table_->clearSelection();
+    }
 }
 
 Scale RayFactsTable::shown_view() const {
