@@ -127,11 +127,12 @@ LabelRoom::LabelRoom(double width, double height) : width_(width), height_(heigh
 template <typename F>
 void LabelRoom::for_cells(const PixelBox& box, F&& f) const {
     if (columns_ == 0) return;
+    // Clamped before they become whole numbers: a box may reach far beyond the view.
     const auto column = [this](double x) {
-        return std::clamp(static_cast<int>(std::floor(x / width_ * columns_)), 0, columns_ - 1);
+        return static_cast<int>(std::clamp(std::floor(x / width_ * columns_), 0.0, columns_ - 1.0));
     };
     const auto row = [this](double y) {
-        return std::clamp(static_cast<int>(std::floor(y / height_ * rows_)), 0, rows_ - 1);
+        return static_cast<int>(std::clamp(std::floor(y / height_ * rows_), 0.0, rows_ - 1.0));
     };
     const int c0 = column(box.x), c1 = column(box.x + box.w), r0 = row(box.y), r1 = row(box.y + box.h);
     for (int r = r0; r <= r1; ++r)
