@@ -617,10 +617,6 @@ Without options it opens the introduction window.
         <translation>comparison with the previous coefficient (faint)</translation>
     </message>
     <message>
-        <source>Διάλεξε μια γραμμή (ή κάνε κλικ πάνω σε μια ακτίνα του σχεδίου) για να φανεί η ακτίνα της πιο έντονα· τα βελάκια περνούν από τη μία στην άλλη.</source>
-        <translation>Pick a row (or click on a ray in the drawing) to show its ray more boldly; the arrow keys go from one to the next.</translation>
-    </message>
-    <message>
         <source>Σταμάτησε την κίνηση</source>
         <translation>Stop the animation</translation>
     </message>
@@ -863,6 +859,10 @@ depth</translation>
     <message>
         <source>* εκτός εικόνας</source>
         <translation>* outside the picture</translation>
+    </message>
+    <message>
+        <source>Διάλεξε μια γραμμή ή κάνε κλικ πάνω σε μια ακτίνα για να τονιστεί· με τα βελάκια περνάς στην επόμενη.</source>
+        <translation>Pick a row or click on a ray to make it stand out; the arrow keys move to the next.</translation>
     </message>
     <message>
         <source>δεν επιστρέφει</source>

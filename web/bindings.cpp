@@ -14,6 +14,7 @@
 #include "model/lesson.h"
 #include "model/limits.h"
 #include "model/palette.h"
+#include "model/ray_labels.h"
 #include "model/survey.h"
 #include "model/survey_picture.h"
 #include "surface/core/draw_plan.h"
@@ -162,6 +163,12 @@ EMSCRIPTEN_KEEPALIVE double lesson_gradient_value() { return lesson().settings()
 
 EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern) {
     text = format_number(value, pattern);
+    return text.c_str();
+}
+
+// An angle as the table of rays and the rays' labels write it.
+EMSCRIPTEN_KEEPALIVE const char* given_angle(double degrees) {
+    text = given_angle_text(degrees);
     return text.c_str();
 }
 

@@ -28,7 +28,7 @@ const PAGE_TEXTS = {
   thicknessHint: QT_TRANSLATE_NOOP('diathlasi::Page', 'Από λίγα στρώματα σε όλο το ύψος του σχεδίου (αριστερά) ως στρώματα πάχους ενός pixel (δεξιά).'),
   previous: QT_TRANSLATE_NOOP('diathlasi::Page', 'σύγκριση με τον προηγούμενο συντελεστή (αχνά)'),
   contrast: QT_TRANSLATE_NOOP('diathlasi::PlotWidget', 'Υψηλή αντίθεση'),
-  factsPickHint: QT_TRANSLATE_NOOP('diathlasi::Page', 'Διάλεξε μια γραμμή (ή κάνε κλικ πάνω σε μια ακτίνα του σχεδίου) για να φανεί η ακτίνα της πιο έντονα· τα βελάκια περνούν από τη μία στην άλλη.'),
+  factsPickHint: QT_TRANSLATE_NOOP('diathlasi::RayFactsTable', 'Διάλεξε μια γραμμή ή κάνε κλικ πάνω σε μια ακτίνα για να τονιστεί· με τα βελάκια περνάς στην επόμενη.'),
   replay: QT_TRANSLATE_NOOP('diathlasi::FrontReplay', 'Κίνηση μετώπων'),
   stopReplay: QT_TRANSLATE_NOOP('diathlasi::Page', 'Σταμάτησε την κίνηση'),
   save: QT_TRANSLATE_NOOP('diathlasi::Page', 'Αποθήκευση εικόνας (PNG)'),

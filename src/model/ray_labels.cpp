@@ -6,15 +6,11 @@
 
 #include "model/constants.h"
 #include "model/physics.h"
-#include "surface/core/format.h"
+#include "surface/core/number_text.h"
 
 namespace diathlasi {
 
 namespace {
-
-// U+2212, the minus sign of typeset figures: wider than a hyphen, it reads
-// from the back of the room.
-constexpr const char* kMinusSign = "\xE2\x88\x92";
 
 // Pixels of a point at 96 pixels to the inch, as the plot and the page take it.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
@@ -83,16 +79,12 @@ PixelBox box_of_text(const Picture& picture, const DrawOp& op, const ViewMapping
 
 }  // namespace
 
-std::string ray_angle_text(double degrees) {
-    std::string text = format_number(degrees, "0.00");
-    if (const auto dot = text.find('.'); dot != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    if (!text.empty() && text.front() == '-') text.replace(0, 1, kMinusSign);
-    return text + "°";
+std::string given_angle_text(double degrees) {
+    std::string text = shortest_text(degrees);
+    return text == "-0" ? "0" : text;
 }
+
+std::string ray_angle_text(double degrees) { return given_angle_text(degrees) + "°"; }
 
 std::vector<physics::Polyline> ray_in_view(const SimulationState& st, double degrees, const ViewMapping& view,
                                            double tolerance) {

@@ -18,8 +18,11 @@
 
 namespace diathlasi {
 
-// "−60°", "12.5°", "0°": the angle as given, to two decimals at most, with a
-// true minus sign, as a label on the plot writes it.
+// The angle as it was given, as the table of rays writes it ("-60", "12.5",
+// "0" for a minus zero): the shortest decimal that reads back to it. The
+// corner label writes whole degrees the same way.
+std::string given_angle_text(double degrees);
+// The same with a degree sign ("-60°"), as a label on the plot writes it.
 std::string ray_angle_text(double degrees);
 
 // The part of the path of the lesson's ray launched at `degrees` that `view`

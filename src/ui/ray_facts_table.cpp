@@ -5,9 +5,9 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,7 +18,6 @@
 #include "model/ray_labels.h"
 #include "model/wave_model.h"
 #include "surface/core/format.h"
-#include "surface/core/number_text.h"
 #include "surface/core/view_mapping.h"
 #include "surface/qt/plot_widget.h"
 
@@ -35,8 +34,8 @@ constexpr int kVisibleRows = 8;
 
 QString number(double value, const char* pattern) { return QString::fromStdString(format_number(value, pattern)); }
 
-// The angle as it was given: the shortest decimal that reads back to it.
-QString given_angle(double degrees) { return QString::fromStdString(shortest_text(degrees)); }
+// The angle as it was given, as the ray's label on the plot writes it.
+QString given_angle(double degrees) { return QString::fromStdString(given_angle_text(degrees)); }
 
 QString dash() { return QStringLiteral("—"); }
 
@@ -134,6 +133,8 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One ray picked out at a time.
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->setAccessibleName(title->text());
@@ -145,6 +146,13 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     outside_note_->setObjectName(QStringLiteral("ray_facts_note"));
     outside_note_->hide();
     column->addWidget(outside_note_);
+    // How a ray is picked out, as the page says it under its table.
+    auto* hint = new QLabel(tr("Διάλεξε μια γραμμή ή κάνε κλικ πάνω σε μια ακτίνα για να τονιστεί· με τα βελάκια "
+                               "περνάς στην επόμενη."),
+                            this);
+    hint->setObjectName(QStringLiteral("ray_facts_hint"));
+    hint->setWordWrap(true);
+    column->addWidget(hint);
 
     copy_action_ = new QAction(tr("Αντιγραφή πίνακα ως κείμενο"), this);
     copy_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -157,7 +165,10 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
 
     connect(&plot_, &PlotWidget::picture_drawn, this, &RayFactsTable::refresh);
     // A row picked, by the pointer or the arrow keys: its ray is shown.
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { emit ray_picked(selected_ray()); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+        picked_ = selected_ray();
+        emit ray_picked(picked_);
+    });
     // A wider plot shows more of the surface on either side.
     plot_.installEventFilter(this);
     refresh();
@@ -219,28 +230,17 @@ void RayFactsTable::resizeEvent(QResizeEvent* event) {
 }
 
 bool RayFactsTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &plot_) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::Resize) refresh();
-    // A click on or near a ray on the plot picks its row; a click away from
-    // every ray lets go of the one picked. A drag (an aim) picks nothing.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        if (mouse->button() != Qt::LeftButton) {
-            press_at_.reset();
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            press_at_ = at;
-        } else if (press_at_ && (at - *press_at_).manhattanLength() < QApplication::startDragDistance()) {
-            press_at_.reset();
-            const Picture& picture = plot_.surface().picture();
-            if (!picture.empty() && isVisible()) {
-                const ViewMapping view = ViewMapping::of(picture, plot_.width(), plot_.height());
-                select_ray(ray_near(model_.state(), picture, plot_.width(), plot_.height(), view.x_at(at.x()),
-                                    view.y_at(at.y()), kPickPixels));
-            }
-        }
-    }
+    if (watched == &plot_ && event->type() == QEvent::Resize) refresh();
     return QWidget::eventFilter(watched, event);
+}
+
+void RayFactsTable::pick_at(QPointF at) {
+    const Picture& picture = plot_.surface().picture();
+    // Not while a mystery hides the table with the rays.
+    if (picture.empty() || isHidden()) return;
+    const ViewMapping view = ViewMapping::of(picture, plot_.width(), plot_.height());
+    select_ray(ray_near(model_.state(), picture, plot_.width(), plot_.height(), view.x_at(at.x()), view.y_at(at.y()),
+                        kPickPixels));
 }
 
 std::optional<std::size_t> RayFactsTable::selected_ray() const {
@@ -276,15 +276,22 @@ void RayFactsTable::refresh() {
     const SimulationState& st = model_.state();
     Shown now{st.gradient, st.source_x, st.source_y, shown_view(), thickness_ ? thickness_() : std::nullopt, {}};
     std::size_t from = 0;
-    // The same run, view and layers, with rays only added since: the rows stand.
-    if (shown_ && shown_->k == now.k && shown_->xs == now.xs && shown_->ys == now.ys && shown_->view == now.view &&
-        shown_->thickness == now.thickness && shown_->rays.size() <= st.rays_degrees.size() &&
-        std::equal(shown_->rays.begin(), shown_->rays.end(), st.rays_degrees.begin())) {
+    // The same run: its rays are those shown, and perhaps more.
+    const bool same_run = shown_ && shown_->k == now.k && shown_->xs == now.xs && shown_->ys == now.ys &&
+                          shown_->rays.size() <= st.rays_degrees.size() &&
+                          std::equal(shown_->rays.begin(), shown_->rays.end(), st.rays_degrees.begin());
+    // Rows built again are no new pick: the ray picked stays picked.
+    const QSignalBlocker quiet(table_);
+    // The same view and layers too: the rows stand.
+    if (same_run && shown_->view == now.view && shown_->thickness == now.thickness) {
         from = shown_->rays.size();
         if (from == st.rays_degrees.size()) return;
     } else {
         table_->setRowCount(0);
     }
+    // Other rays (a new start, which lets go of the lesson's pick too): the
+    // one picked is gone.
+    if (!same_run) picked_.reset();
     if (from == 0) set_columns(now.thickness.has_value());
     const double k = static_cast<double>(st.gradient);
     for (std::size_t i = from; i < st.rays_degrees.size(); ++i) {
@@ -302,7 +309,13 @@ void RayFactsTable::refresh() {
         outside = table_->item(r, 1)->text().endsWith(outside_suffix());
     outside_note_->setVisible(outside);
     fit_width();
-    table_->scrollToBottom();
+    if (from == 0 && picked_ && *picked_ < st.rays_degrees.size()) {
+        const int row = static_cast<int>(*picked_);
+        table_->selectRow(row);
+        table_->scrollToItem(table_->item(row, 0));
+    } else {
+        table_->scrollToBottom();
+    }
 }
 
 void RayFactsTable::set_columns(bool layered) {

@@ -7,7 +7,7 @@
 // tracer's steps. The table follows the model: it is brought up to date
 // whenever the plot has been drawn on, and can be copied as text.
 
-#include <QPoint>
+#include <QPointF>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -69,6 +69,9 @@ public:
     std::optional<std::size_t> selected_ray() const;
     void select_ray(std::optional<std::size_t> ray);
 
+    // A click on the plot at `at` (pixels) picks the row of the ray that
+    // passes within kPickPixels of it; away from every ray, none.
+    void pick_at(QPointF at);
     // How near a click must come to a ray on the plot to pick it, in pixels.
     static constexpr double kPickPixels = 8;
 
@@ -119,9 +122,9 @@ private:
     QAction* copy_action_;
     std::optional<Shown> shown_;
     std::function<std::optional<double>()> thickness_;
-    // Where the left button went down on the plot: a click, not a drag,
-    // when it comes up there.
-    std::optional<QPoint> press_at_;
+    // The ray picked (an index into the model's rays), kept while the rows
+    // are built again for another view.
+    std::optional<std::size_t> picked_;
 };
 
 }  // namespace diathlasi

@@ -62,22 +62,27 @@ Lesson& lesson_with(Lesson& lesson, Settings settings, const std::vector<const c
     return lesson;
 }
 
-TEST(RayLabels, AnAngleIsWrittenAsGivenWithATrueMinusSign) {
+TEST(RayLabels, AnAngleIsWrittenAsTheTableAndTheCornerLabelWriteIt) {
     const struct {
         double degrees;
         const char* text;
-    } cases[] = {{-60,
-                  "\xE2\x88\x92"
-                  "60°"},
-                 {45, "45°"},
-                 {0, "0°"},
-                 {12.5, "12.5°"},
-                 {-0.001, "0°"},
-                 {-147.25,
-                  "\xE2\x88\x92"
-                  "147.25°"},
-                 {30.004, "30°"}};
-    for (const auto& c : cases) EXPECT_EQ(ray_angle_text(c.degrees), c.text) << c.degrees;
+    } cases[] = {{-60, "-60"}, {45, "45"}, {0, "0"}, {-0.0, "0"}, {12.5, "12.5"}, {-147.25, "-147.25"}, {0.1, "0.1"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(given_angle_text(c.degrees), c.text) << c.degrees;
+        EXPECT_EQ(ray_angle_text(c.degrees), std::string(c.text) + "°") << c.degrees;
+    }
+    // A whole angle reads the same in the corner label the lesson writes.
+    for (const char* angle : {"-60", "30", "0"}) {
+        Lesson lesson;
+        lesson_with(lesson, Settings{25, 20}, {angle});
+        const std::string& prefix = lesson.texts().model.angle_label;
+        std::string corner;
+        for (const std::string& t : texts_in(lesson.view_picture(false, kWidth, kHeight), Layer::Labels))
+            if (t.rfind(prefix, 0) == 0) corner = t.substr(prefix.size());
+        EXPECT_EQ(corner, angle);
+        EXPECT_EQ(texts_in(lesson.view_picture(false, kWidth, kHeight), Layer::RayLabels).back(),
+                  std::string(angle) + "°");
+    }
 }
 
 TEST(RayLabels, EveryRayOfAClassLessonIsLabelledAndThePainterDropsNone) {

@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -237,6 +238,34 @@ TEST(RayPicking, ARowPickedHighlightsItsRayAndAClickNearARayPicksItsRow) {
     // Up in the white band, far from every ray: none.
     QTest::mouseClick(lesson.plot(), Qt::LeftButton, Qt::NoModifier, QPoint(lesson.plot()->width() - 10, 10));
     QCoreApplication::processEvents();
+    EXPECT_FALSE(lesson.facts()->selected_ray());
+    EXPECT_EQ(highlight_ops(*lesson.plot()), 0u);
+}
+
+// The ray picked stays picked while the table builds its rows again for
+// another view (a zoom, a wider plot), until a new gradient starts afresh.
+TEST(RayPicking, ThePickedRayOutlastsAZoomAndAResizeButNotANewGradient) {
+    Lesson lesson;
+    lesson.drag(lesson.toward(40));
+    lesson.drag(lesson.toward(-60));
+    lesson.table()->selectRow(1);
+    QCoreApplication::processEvents();
+    ASSERT_GT(highlight_ops(*lesson.plot()), 10u);
+    const std::function<void()> changes[] = {
+        [&] { lesson.ui.zoom_bar->setValue(lesson.ui.zoom_bar->value() + 10); },
+        [&] { lesson.window->resize(lesson.window->width() + 120, lesson.window->height() + 40); },
+    };
+    for (const auto& change : changes) {
+        const int rows = lesson.table()->rowCount();
+        change();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(lesson.table()->rowCount(), rows);
+        EXPECT_EQ(lesson.facts()->selected_ray(), std::optional<std::size_t>(1));
+        EXPECT_EQ(lesson.table()->selectedItems().size(), lesson.table()->columnCount());
+        EXPECT_GT(highlight_ops(*lesson.plot()), 10u);
+    }
+    lesson.ui.gradient_bar->setValue(lesson.ui.gradient_bar->value() + 5);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_FALSE(lesson.facts()->selected_ray());
     EXPECT_EQ(highlight_ops(*lesson.plot()), 0u);
 }

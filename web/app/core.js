@@ -49,6 +49,7 @@ export function makeCore(M) {
     surfaceLevel: c('lesson_surface_level', 'number', []),
     gradientValue: c('lesson_gradient_value', 'number', []),
     format: c('format_value', 'string', ['number', 'string']),
+    angleText: c('given_angle', 'string', ['number']),
     keepPrevious: c('lesson_keep_previous', null, []),
     noteGradientChange: c('lesson_note_gradient_change', 'number', ['number', 'number']),
     setGradientDragging: c('lesson_set_gradient_dragging', null, ['number']),

@@ -59,7 +59,7 @@ function showLabels(app) {
 function factCells(app, f, edges) {
   const { core, T } = app;
   const num = (v, p) => (v === null ? T.none : core.format(v, p));
-  const cells = [String(f.angle)];
+  const cells = [core.angleText(f.angle)];
   if (f.exit_x === null) {
     cells.push(T.noReturn, T.none);
   } else {

@@ -281,12 +281,12 @@ test('the rays carry their angles and a picked row highlights its ray', async ()
     const picture = JSON.parse(window.diathlasi.json());
     return picture.operations.filter((op) => op.layer === name && op.text !== undefined).map((op) => op.text);
   }, layer);
-  assert.deepEqual(await layerTexts('ray_labels'), ['\u221230°', '\u221260°', '\u221245°', '\u221215°', '0°']);
+  assert.deepEqual(await layerTexts('ray_labels'), ['-30°', '-60°', '-45°', '-15°', '0°']);
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   await page.click('#facts tbody tr:nth-child(2)');
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   assert.equal(await page.evaluate(() => window.diathlasi.core.highlighted()), 1);
-  assert.deepEqual(await layerTexts('ray_highlight'), ['\u221260°']);
+  assert.deepEqual(await layerTexts('ray_highlight'), ['-60°']);
   assert.equal(await page.$eval('#facts tbody tr:nth-child(2)', (el) => el.className), 'picked');
   await page.focus('#facts');
   await page.keyboard.press('ArrowDown');
@@ -304,6 +304,20 @@ test('the rays carry their angles and a picked row highlights its ray', async ()
   });
   await page.mouse.click(at.x, at.y);
   assert.equal(await page.evaluate(() => window.diathlasi.core.highlighted()), 3);
+  // The table writes the angle as its label does.
+  assert.equal(await page.$eval('#facts tbody tr:nth-child(4) td', (el) => el.textContent), '-15');
+  // A zoom keeps the ray picked, a new gradient lets go of it.
+  await page.evaluate(() => {
+    const zoom = document.getElementById('zoom');
+    zoom.value = 30;
+    zoom.dispatchEvent(new Event('input'));
+  });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.deepEqual(await layerTexts('ray_highlight'), ['-15°']);
+  assert.equal(await page.$eval('#facts tbody tr:nth-child(4)', (el) => el.className), 'picked');
+  await page.evaluate(() => window.diathlasi.setGradient(10));
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.equal(await page.evaluate(() => window.diathlasi.core.highlighted()), -1);
   assert.deepEqual(page.diathlasiErrors, []);
   await page.close();
 });
