@@ -312,8 +312,9 @@ TEST(PresentationExport, TheCommandLineExportsTheNormalLookEvenWithTheModeOn) {
     HeadlessLesson lesson;
     lesson.angles = cl.angles;
     const HeadlessOutcome outcome = run_headless_lesson(lesson, surface, err);
-    const Picture handout = handout_picture(surface.picture(), QSize(400, 300),
-                                            handout_settings_line(outcome.settings, outcome.rays_degrees));
+    const Picture handout = handout_picture(
+        ui_testing::with_ray_labels(surface.picture(), lesson.settings, cl.angles, 400, 300), QSize(400, 300),
+        handout_settings_line(outcome.settings, outcome.rays_degrees));
     const QImage normal = render_picture_image(handout, QSize(400, 300), 1, default_render_style());
     EXPECT_EQ(QImage(dir.filePath("fig.png")).convertToFormat(QImage::Format_RGB32),
               normal.convertToFormat(QImage::Format_RGB32));
