@@ -212,13 +212,24 @@ test('the plot looks like the desktop\'s picture of the same settings', async ()
       const theirs = ctx.getImageData(0, 0, s, s).data;
       const plot = document.getElementById('plot');
       const ours = plot.getContext('2d').getImageData(0, 0, s, s).data;
-      // Outside the corner label, pixel by pixel; in it, where two font
-      // engines place the same words a little apart, by how much ink there
-      // is: a short label after a long one must leave no digits behind.
+      // The rays' labels, a little larger than their letters: words again.
+      const { core } = window.diathlasi;
+      const [left, top, sx, sy] = core.mappingOf(0, s, s);
+      const labels = JSON.parse(window.diathlasi.json()).operations.filter((op) => op.layer === 'ray_labels')
+        .map((op) => {
+          const px = op.size * 96 / 72;
+          return [(op.x - left) * sx - 3, (op.y - top) * sy - 3, (op.x - left) * sx + px * op.text.length + 3,
+            (op.y - top) * sy + 1.5 * px + 3];
+        });
+      // Outside the corner label and the rays' labels, pixel by pixel; in
+      // them, where two font engines place the same words a little apart,
+      // by how much ink there is: a short label after a long one must leave
+      // no digits behind.
       let differ = 0, inkOurs = 0, inkTheirs = 0;
       const dark = (d, i) => d[i] + d[i + 1] + d[i + 2] < 3 * 100;
       for (let i = 0; i < theirs.length; i += 4) {
-        if ((i / 4) % s < 250 && (i / 4) / s < 40) {
+        const x = (i / 4) % s, y = Math.floor(i / 4 / s);
+        if ((x < 250 && y < 40) || labels.some(([x1, y1, x2, y2]) => x >= x1 && x <= x2 && y >= y1 && y <= y2)) {
           inkOurs += dark(ours, i);
           inkTheirs += dark(theirs, i);
           continue;
@@ -232,9 +243,9 @@ test('the plot looks like the desktop\'s picture of the same settings', async ()
     assert.equal(result.width, side);
     assert.equal(result.height, side);
     const fraction = result.differ / result.total;
-    console.log(`pixels differing by more than 64 levels, ${JSON.stringify(lesson)}: ${result.differ} of ${result.total} (${(fraction * 100).toFixed(3)} %); ink in the corner ${result.inkOurs} here, ${result.inkTheirs} on the desktop`);
+    console.log(`pixels differing by more than 64 levels, ${JSON.stringify(lesson)}: ${result.differ} of ${result.total} (${(fraction * 100).toFixed(3)} %); ink in the labels ${result.inkOurs} here, ${result.inkTheirs} on the desktop`);
     assert.ok(fraction < 0.008, `${(fraction * 100).toFixed(3)} % of the pixels differ`);
-    assert.ok(Math.abs(result.inkOurs - result.inkTheirs) <= 0.25 * result.inkTheirs, 'the corner label differs');
+    assert.ok(Math.abs(result.inkOurs - result.inkTheirs) <= 0.25 * result.inkTheirs, 'the labels differ');
   }
 });
 
@@ -262,8 +273,10 @@ test('the contrast palette repaints the plot and the key, and the link keeps it'
   assert.ok(changed(own.plot, contrast.plot) > 0.5, 'the medium and the marks take the palette');
   assert.ok(changed(own.legend, contrast.legend) > 0.001, 'the key follows');
   assert.ok((await page.$eval('#link', (el) => el.value)).includes('palette=contrast'));
-  // The JSON keeps the lesson's own colours.
-  assert.equal(await page.evaluate(() => window.diathlasi.json()), await pageJson(query(lesson, '&show=json')));
+  // The JSON keeps the lesson's own colours (the labels set for the plot's size).
+  const [w, h] = await page.evaluate(() => window.diathlasi.plotSize());
+  assert.equal(await page.evaluate(() => window.diathlasi.json()),
+    await pageJson(query(lesson, `&show=json&size=${w}x${h}`)));
   assert.deepEqual(page.diathlasiErrors, []);
   await page.close();
   const again = await open(query(lesson, '&palette=contrast'));
