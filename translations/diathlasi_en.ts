@@ -902,6 +902,10 @@ depth</translation>
         <translation>* outside the picture</translation>
     </message>
     <message>
+        <source>Διάλεξε μια γραμμή ή κάνε κλικ πάνω σε μια ακτίνα για να τονιστεί· με τα βελάκια περνάς στην επόμενη.</source>
+        <translation>Pick a row or click on a ray to make it stand out; the arrow keys move to the next.</translation>
+    </message>
+    <message>
         <source>δεν επιστρέφει</source>
         <translation>does not come back</translation>
     </message>

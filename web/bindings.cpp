@@ -13,6 +13,8 @@
 
 #include "model/lesson.h"
 #include "model/limits.h"
+#include "model/palette.h"
+#include "model/ray_labels.h"
 #include "model/survey.h"
 #include "model/survey_picture.h"
 #include "surface/core/draw_plan.h"
@@ -95,6 +97,22 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_new_angle(const char* reply) {
     return text.c_str();
 }
 
+// The ray picked out in the table or on the plot, drawn heavier (-1: none).
+EMSCRIPTEN_KEEPALIVE void lesson_set_highlighted_ray(int ray) {
+    lesson().set_highlighted_ray(ray >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(ray)) : std::nullopt);
+}
+EMSCRIPTEN_KEEPALIVE int lesson_highlighted_ray() {
+    const auto ray = lesson().highlighted_ray();
+    return ray ? static_cast<int>(*ray) : -1;
+}
+// The ray that passes within `within` pixels of the pixel (x, y) of a plot
+// of width x height pixels, as a click there picks it (-1: none).
+EMSCRIPTEN_KEEPALIVE int lesson_ray_at(double x, double y, double width, double height, double within) {
+    const ViewMapping view = ViewMapping::of(lesson().picture(), width, height);
+    const auto ray = lesson().ray_at(view.x_at(x), view.y_at(y), width, height, within);
+    return ray ? static_cast<int>(*ray) : -1;
+}
+
 EMSCRIPTEN_KEEPALIVE int lesson_ray_count() { return static_cast<int>(lesson().model().state().rays_degrees.size()); }
 
 EMSCRIPTEN_KEEPALIVE void lesson_keep_previous() { lesson().keep_as_previous(); }
@@ -148,6 +166,12 @@ EMSCRIPTEN_KEEPALIVE const char* format_value(double value, const char* pattern)
     return text.c_str();
 }
 
+// An angle as the table of rays and the rays' labels write it.
+EMSCRIPTEN_KEEPALIVE const char* given_angle(double degrees) {
+    text = given_angle_text(degrees);
+    return text.c_str();
+}
+
 // The size in pixels the plot's picture (slot 0) was last composed for.
 double view_width = 0, view_height = 0;
 // While a mystery is hidden, the plot shows none of what tells its gradient.
@@ -159,8 +183,9 @@ EMSCRIPTEN_KEEPALIVE void compose_view(int switches, double thickness, double wi
     slot(0) = lesson().view_picture((switches & 1) != 0, width, height).flattened();
     if (mystery_hidden) {
         LayerSet shown = LayerSet::all();
-        for (const Layer layer : {Layer::Fronts, Layer::Rays, Layer::Labels, Layer::MediumLayers, Layer::LayeredRays,
-                                  Layer::ExactFronts, Layer::Previous, Layer::RayCompletion, Layer::NoSpeed})
+        for (const Layer layer :
+             {Layer::Fronts, Layer::Rays, Layer::Labels, Layer::MediumLayers, Layer::LayeredRays, Layer::ExactFronts,
+              Layer::Previous, Layer::RayCompletion, Layer::NoSpeed, Layer::RayLabels, Layer::RayHighlight})
             shown = shown.without(layer);
         slot(0) = picture_of_layers(slot(0), shown);
     }
@@ -431,6 +456,10 @@ private:
     double ratio_;
 };
 
+// The palette the page paints in, as the window's plot does: the lesson's
+// own colours, or the contrast palette's.
+Palette page_palette = Palette::Lesson;
+
 // kind, then four numbers of place, the line's width and style, the colour
 // (r, g, b, foreground), the text's index and its size in device pixels.
 // Kinds: 0 the background, 1 a filled rectangle, 2 a dot (centre, diameter),
@@ -456,6 +485,7 @@ public:
 
 private:
     void add(int kind, double a, double b, double c, double d, double width, double style, PlanColor color) {
+        if (!color.foreground) color.rgb = palette_color(page_palette, color.rgb);
         out_.insert(out_.end(), {static_cast<double>(kind), a, b, c, d, width, style, static_cast<double>(color.rgb.r),
                                  static_cast<double>(color.rgb.g), static_cast<double>(color.rgb.b),
                                  color.foreground ? 1.0 : 0.0, 0, 0});
@@ -472,6 +502,13 @@ std::string primitive_texts;
 }  // namespace
 
 extern "C" {
+
+// The palette by its name ("lesson", "contrast"); false for a name none has.
+EMSCRIPTEN_KEEPALIVE int set_palette(const char* name) {
+    const auto palette = palette_named(name);
+    if (palette) page_palette = *palette;
+    return palette ? 1 : 0;
+}
 
 // Plans the picture of slot `n` on a canvas of width x height CSS pixels at
 // `ratio` device pixels each; returns the number of primitives.

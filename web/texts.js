@@ -27,6 +27,8 @@ const PAGE_TEXTS = {
   thickness: QT_TRANSLATE_NOOP('diathlasi::Page', 'πάχος στρωμάτων %1'),
   thicknessHint: QT_TRANSLATE_NOOP('diathlasi::Page', 'Από λίγα στρώματα σε όλο το ύψος του σχεδίου (αριστερά) ως στρώματα πάχους ενός pixel (δεξιά).'),
   previous: QT_TRANSLATE_NOOP('diathlasi::Page', 'σύγκριση με τον προηγούμενο συντελεστή (αχνά)'),
+  contrast: QT_TRANSLATE_NOOP('diathlasi::PlotWidget', 'Υψηλή αντίθεση'),
+  factsPickHint: QT_TRANSLATE_NOOP('diathlasi::RayFactsTable', 'Διάλεξε μια γραμμή ή κάνε κλικ πάνω σε μια ακτίνα για να τονιστεί· με τα βελάκια περνάς στην επόμενη.'),
   replay: QT_TRANSLATE_NOOP('diathlasi::FrontReplay', 'Κίνηση μετώπων'),
   stopReplay: QT_TRANSLATE_NOOP('diathlasi::Page', 'Σταμάτησε την κίνηση'),
   save: QT_TRANSLATE_NOOP('diathlasi::Page', 'Αποθήκευση εικόνας (PNG)'),

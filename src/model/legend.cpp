@@ -87,7 +87,9 @@ const std::string& legend_row_text(const LegendTexts& t, Layer overlay) {
         case Layer::NoSpeed:
         case Layer::Seismograms:
         case Layer::Picks:
-        case Layer::SurveyFit: break;
+        case Layer::SurveyFit:
+        case Layer::RayLabels:
+        case Layer::RayHighlight: break;
     }
     static const std::string none;
     return none;
@@ -232,7 +234,9 @@ LegendRows legend_rows_in(const PictureView& picture, double width, double heigh
             case Layer::TravelTimes:
             case Layer::Seismograms:
             case Layer::Picks:
-            case Layer::SurveyFit: break;
+            case Layer::SurveyFit:
+            case Layer::RayLabels:
+            case Layer::RayHighlight: break;
         }
     }
     rows.fronts_differ = march_lines && exact_fronts;
@@ -429,7 +433,9 @@ void draw_legend(PlotSurface& plot, const ViewMapping& view, double left_px, dou
             case Layer::NoSpeed:
             case Layer::Seismograms:
             case Layer::Picks:
-            case Layer::SurveyFit: break;
+            case Layer::SurveyFit:
+            case Layer::RayLabels:
+            case Layer::RayHighlight: break;
         }
     }
 

@@ -173,6 +173,8 @@ void Lesson::start(Settings settings, bool fresh_picture) {
     start_settings_ = settings;
     steps_.clear();
     started_ = true;
+    // Other rays: the one picked out is gone.
+    highlighted_.reset();
     if (fresh_picture) surface_->clear();
     model_->run_simulation(settings_);
 }
@@ -321,23 +323,6 @@ Lesson::OverlayViews Lesson::overlay_views(double width, double height, bool* ch
             layers_from_ = key;
             changed = true;
         }
-        // A new ray adds its polyline; anything else draws them all again.
-        const std::vector<double>& rays = st.rays_degrees;
-        const bool more_rays = rays.size() >= rays_angles_.size() &&
-                               std::equal(rays_angles_.begin(), rays_angles_.end(), rays.begin());
-        if (rays_from_ != key || !more_rays) {
-            // A new picture: a view handed out before keeps the old one.
-            rays_ = std::make_shared<Picture>();
-            rays_->set_frame_of(lesson);
-            rays_angles_.clear();
-            rays_from_ = key;
-            changed = true;
-        }
-        if (rays_angles_.size() < rays.size()) {
-            add_layered_rays(*rays_, st, frame, *on.layer_thickness, rays_angles_.size());
-            rays_angles_ = rays;
-            grown = true;
-        }
     }
     if (on.exact_fronts) {
         const PartsKey key{st.gradient, st.source_x, st.source_y, 0, st.last_front, frame};
@@ -346,6 +331,43 @@ Lesson::OverlayViews Lesson::overlay_views(double width, double height, bool* ch
             exact_from_ = key;
             changed = true;
         }
+    }
+    // The rays' own marks on top: the layered polyline of each while the
+    // layers are shown, and each ray's label. A new ray adds its own;
+    // anything else draws them all again. The labels depend on the lesson's
+    // texts, the exact fronts' and the scales', which they keep clear of.
+    const LabelsKey labels_key{st.gradient,         st.source_x,        st.source_y,     width, height,
+                               lesson.generation(), on.layer_thickness, on.exact_fronts, frame};
+    const std::vector<double>& rays = st.rays_degrees;
+    const bool more_rays = rays.size() >= rays_angles_.size() &&
+                           std::equal(rays_angles_.begin(), rays_angles_.end(), rays.begin());
+    if (labels_from_ != labels_key || !more_rays) {
+        // A new picture: a view handed out before keeps the old one.
+        rays_ = std::make_shared<Picture>();
+        rays_->set_frame_of(lesson);
+        rays_angles_.clear();
+        const Picture axes = axes_for_picture(lesson, width, height, texts_.axes);
+        labeller_.emplace(lesson, std::vector<const Picture*>{on.exact_fronts ? exact_.get() : nullptr, &axes}, width,
+                          height);
+        labels_from_ = labels_key;
+        changed = true;
+    }
+    if (rays_angles_.size() < rays.size()) {
+        if (on.layer_thickness) add_layered_rays(*rays_, st, frame, *on.layer_thickness, rays_angles_.size());
+        labeller_->add(*rays_, st, rays_angles_.size());
+        rays_angles_ = rays;
+        grown = true;
+    }
+    // The ray picked out, over everything; drawn again only when it is
+    // another one or the labels were set afresh.
+    const std::optional<std::size_t> highlighted = highlighted_ && *highlighted_ < rays.size() ? highlighted_
+                                                                                               : std::nullopt;
+    if (highlighted != highlight_drawn_ || (changed && highlighted)) {
+        highlight_ = highlighted
+                         ? std::make_shared<const Picture>(ray_highlight_picture(st, lesson, *labeller_, *highlighted))
+                         : nullptr;
+        highlight_drawn_ = highlighted;
+        changed = true;
     }
     const std::uint64_t previous_shown = on.previous && previous_gradient_ ? previous_serial_ : 0;
     // The survey's geophones, spread over what the view shows.
@@ -369,20 +391,22 @@ Lesson::OverlayViews Lesson::overlay_views(double width, double height, bool* ch
     shown_previous_ = previous_shown;
     shown_valid_ = true;
     if (changed_out) *changed_out = changed || grown;
-    // Only the layered rays grew, at the end of what lies on top.
-    if (grown_out) *grown_out = grown && !changed;
+    // Only the rays' marks grew, at the end of what lies on top.
+    if (grown_out) *grown_out = grown && !changed && !highlight_;
 
     // Over the ground, under the lesson's marks: the layers, then the faint
-    // picture; on top: the exact fronts, then the layered rays. Each part
-    // stays where the lesson keeps it.
+    // picture; on top: the exact fronts, the geophones, the rays' marks
+    // (their layered polylines and labels), the highlight. Each part stays
+    // where the lesson keeps it.
     OverlayViews views;
     views.under.set_frame_of(lesson);
     views.over.set_frame_of(lesson);
     if (on.layer_thickness) views.under.add(layers_);
     if (previous_shown) views.under.add(previous_);
     if (on.exact_fronts) views.over.add(exact_);
-    if (on.layer_thickness) views.over.add(rays_);
     if (geophones_) views.over.add(geophones_);
+    views.over.add(rays_);
+    if (highlight_) views.over.add(highlight_);
     return views;
 }
 
@@ -405,6 +429,13 @@ PictureView Lesson::view_picture(bool axes, double width, double height) {
     scales.set_frame_of(lesson);
     scales.add(scales.keep(axes_for_picture(lesson, width, height, texts_.axes)));
     return compose_view(lesson, scales, PictureView());
+}
+
+void Lesson::set_highlighted_ray(std::optional<std::size_t> ray) { highlighted_ = ray; }
+
+std::optional<std::size_t> Lesson::ray_at(double x, double y, double width, double height, double within_px) const {
+    if (picture().empty()) return std::nullopt;
+    return ray_near(state(), picture(), width, height, x, y, within_px);
 }
 
 LegendSize Lesson::legend_size(LegendRows rows) const {

@@ -19,6 +19,7 @@
 #include "model/lesson_overlays.h"
 #include "model/limits.h"
 #include "model/model_texts.h"
+#include "model/ray_labels.h"
 #include "model/settings.h"
 #include "model/survey.h"
 #include "model/survey_picture.h"
@@ -181,6 +182,17 @@ public:
     // valid until the lesson changes.
     PictureView view_picture(bool axes, double width, double height);
 
+    // The ray picked out (an index into the rays since the start, in the
+    // order of the table of rays), drawn heavier over the view with its
+    // angle; nothing: none. A view state of the face that shows the lesson:
+    // a new start lets go of it, and the command line's export has none.
+    void set_highlighted_ray(std::optional<std::size_t> ray);
+    std::optional<std::size_t> highlighted_ray() const { return highlighted_; }
+    // The ray that passes nearest the point (x, y) of the plot (plot units),
+    // within `within_px` pixels on a view of width x height pixels: what a
+    // click there picks out.
+    std::optional<std::size_t> ray_at(double x, double y, double width, double height, double within_px) const;
+
     // The key to the marks with `rows` (see legend_rows_in), on a panel of
     // its own one unit a pixel, and its size.
     Picture legend_picture(LegendRows rows) const;
@@ -275,10 +287,26 @@ private:
         OverlayFrame frame;
         bool operator==(const PartsKey&) const = default;
     };
-    std::optional<PartsKey> layers_from_, rays_from_, exact_from_;
+    std::optional<PartsKey> layers_from_, exact_from_;
     std::shared_ptr<const Picture> layers_, exact_;
     std::shared_ptr<Picture> rays_;
     std::vector<double> rays_angles_;  // the rays drawn into rays_
+    // rays_ holds each ray's label too, set by this labeller, which keeps
+    // where each went; what it was set up for.
+    struct LabelsKey {
+        float k = 0;
+        double xs = 0, ys = 0, width = 0, height = 0;
+        std::uint64_t generation = 0;
+        std::optional<double> thickness;
+        bool exact_fronts = false;
+        OverlayFrame frame;
+        bool operator==(const LabelsKey&) const = default;
+    };
+    std::optional<LabelsKey> labels_from_;
+    std::optional<RayLabeller> labeller_;
+    std::optional<std::size_t> highlighted_;
+    std::shared_ptr<const Picture> highlight_;
+    std::optional<std::size_t> highlight_drawn_;  // the ray highlight_ shows
     OverlayPictures shown_;
     LessonOverlays shown_on_;
     std::optional<SurveySettings> survey_;

@@ -143,9 +143,11 @@ void AimByDrag::move(QPointF pos) {
 
 void AimByDrag::finish(QPointF pos) {
     move(pos);
+    const bool click = !moved_;
     const std::optional<double> degrees = moved_ ? degrees_ : std::nullopt;
     end();
     if (degrees && launch_) launch_(*degrees);
+    if (click && click_) click_(press_pos_);
 }
 
 void AimByDrag::cancel() { end(); }

@@ -4,7 +4,8 @@
 // the source points the way the ray would leave, with its angle beside it;
 // letting go launches that ray just as a typed angle does. Escape, the right
 // button or a second finger calls the aim off. A press that is let go where
-// it was is a click, not an aim: it launches nothing.
+// it was is a click, not an aim: it launches nothing, and is handed to
+// whoever asked for clicks (the table of rays, which picks the ray there).
 //
 // The preview is drawn on a see-through layer over the plot and never enters
 // the picture: the picture holds only what the lesson drew.
@@ -43,6 +44,10 @@ public:
     // Calls a drag off: nothing is launched.
     void cancel();
 
+    // A press let go where it was, at a point of the plot in pixels.
+    using ClickFn = std::function<void(QPointF pixels)>;
+    void on_click(ClickFn click) { click_ = std::move(click); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,6 +64,7 @@ private:
     AimPreview* preview_;
     SourceFn source_fn_;
     LaunchFn launch_;
+    ClickFn click_;
     Pointer pointer_ = Pointer::None;
     int touch_id_ = -1;
     QPointF source_;      // plot units, taken when the drag began

@@ -275,7 +275,7 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     // A ray aimed by dragging on the plot is launched as a typed angle is;
     // the facts of the lesson's rays stand beside the plot and go into a
     // JSON file with the picture.
-    new AimByDrag(
+    auto* aim = new AimByDrag(
         plot_,
         [this]() -> std::optional<QPointF> {
             if (model_.state().rays_degrees.empty()) return std::nullopt;  // nothing run yet
@@ -304,6 +304,13 @@ MainWindow::MainWindow(WaveModel& model, Dialogs* dialogs, Settings start)
     add_to_side_panel(facts);
     facts->follow_layers([overlays] { return overlays->overlays().layer_thickness; });
     connect(overlays, &OverlayPanel::overlays_changed, facts, &RayFactsTable::refresh);
+    // The ray of the row picked is drawn heavier on the plot.
+    // A click on or near a ray picks its row.
+    aim->on_click([facts](QPointF at) { facts->pick_at(at); });
+    connect(facts, &RayFactsTable::ray_picked, overlays, [this, overlays](std::optional<std::size_t> ray) {
+        lesson_->set_highlighted_ray(ray);
+        overlays->refresh();
+    });
     // The refraction survey: its controls, then its record section.
     auto* survey = new SurveyPanel(*lesson_, *plot_, *overlays->travel_time_plot(), *gradient_bar_, *gradient_label_);
     add_to_side_panel(survey);

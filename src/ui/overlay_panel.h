@@ -39,6 +39,10 @@ public:
     bool travel_times_shown() const;
     void set_travel_times_shown(bool shown);
 
+    // Hands the plot the lesson's overlays as they stand, drawn again where
+    // they changed (after the ray picked out changed, say).
+    void refresh();
+
 signals:
     // A control changed which overlays are on.
     void overlays_changed();
@@ -48,9 +52,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // After the model drew or a control changed: the overlays and the
-    // curve, each only when what it depends on changed.
-    void refresh();
     void show_thickness();
     // The height the plot shows, in plot units and in pixels.
     std::pair<double, double> view_height() const;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -14,9 +15,9 @@
 
 #include "model/lesson_overlays.h"
 #include "model/lesson_ray_facts.h"
+#include "model/ray_labels.h"
 #include "model/wave_model.h"
 #include "surface/core/format.h"
-#include "surface/core/number_text.h"
 #include "surface/core/view_mapping.h"
 #include "surface/qt/plot_widget.h"
 
@@ -33,8 +34,8 @@ constexpr int kVisibleRows = 8;
 
 QString number(double value, const char* pattern) { return QString::fromStdString(format_number(value, pattern)); }
 
-// The angle as it was given: the shortest decimal that reads back to it.
-QString given_angle(double degrees) { return QString::fromStdString(shortest_text(degrees)); }
+// The angle as it was given, as the ray's label on the plot writes it.
+QString given_angle(double degrees) { return QString::fromStdString(given_angle_text(degrees)); }
 
 QString dash() { return QStringLiteral("—"); }
 
@@ -132,6 +133,8 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // One ray picked out at a time.
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
     table_->setAccessibleName(title->text());
@@ -143,6 +146,13 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     outside_note_->setObjectName(QStringLiteral("ray_facts_note"));
     outside_note_->hide();
     column->addWidget(outside_note_);
+    // How a ray is picked out, as the page says it under its table.
+    auto* hint = new QLabel(tr("Διάλεξε μια γραμμή ή κάνε κλικ πάνω σε μια ακτίνα για να τονιστεί· με τα βελάκια "
+                               "περνάς στην επόμενη."),
+                            this);
+    hint->setObjectName(QStringLiteral("ray_facts_hint"));
+    hint->setWordWrap(true);
+    column->addWidget(hint);
 
     copy_action_ = new QAction(tr("Αντιγραφή πίνακα ως κείμενο"), this);
     copy_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -154,6 +164,11 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     connect(copy_action_, &QAction::triggered, this, &RayFactsTable::copy_as_text);
 
     connect(&plot_, &PlotWidget::picture_drawn, this, &RayFactsTable::refresh);
+    // A row picked, by the pointer or the arrow keys: its ray is shown.
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+        picked_ = selected_ray();
+        emit ray_picked(picked_);
+    });
     // A wider plot shows more of the surface on either side.
     plot_.installEventFilter(this);
     refresh();
@@ -219,6 +234,31 @@ bool RayFactsTable::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void RayFactsTable::pick_at(QPointF at) {
+    const Picture& picture = plot_.surface().picture();
+    // Not while a mystery hides the table with the rays.
+    if (picture.empty() || isHidden()) return;
+    const ViewMapping view = ViewMapping::of(picture, plot_.width(), plot_.height());
+    select_ray(ray_near(model_.state(), picture, plot_.width(), plot_.height(), view.x_at(at.x()), view.y_at(at.y()),
+                        kPickPixels));
+}
+
+std::optional<std::size_t> RayFactsTable::selected_ray() const {
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    if (items.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(items.front()->row());
+}
+
+void RayFactsTable::select_ray(std::optional<std::size_t> ray) {
+    if (ray && *ray < static_cast<std::size_t>(table_->rowCount())) {
+        const int row = static_cast<int>(*ray);
+        table_->selectRow(row);
+        table_->scrollToItem(table_->item(row, 0));
+    } else {
+        table_->clearSelection();
+    }
+}
+
 Scale RayFactsTable::shown_view() const {
     // What the plot shows, which equal units make wider (or taller) than the
     // view the model asked for.
@@ -236,15 +276,22 @@ void RayFactsTable::refresh() {
     const SimulationState& st = model_.state();
     Shown now{st.gradient, st.source_x, st.source_y, shown_view(), thickness_ ? thickness_() : std::nullopt, {}};
     std::size_t from = 0;
-    // The same run, view and layers, with rays only added since: the rows stand.
-    if (shown_ && shown_->k == now.k && shown_->xs == now.xs && shown_->ys == now.ys && shown_->view == now.view &&
-        shown_->thickness == now.thickness && shown_->rays.size() <= st.rays_degrees.size() &&
-        std::equal(shown_->rays.begin(), shown_->rays.end(), st.rays_degrees.begin())) {
+    // The same run: its rays are those shown, and perhaps more.
+    const bool same_run = shown_ && shown_->k == now.k && shown_->xs == now.xs && shown_->ys == now.ys &&
+                          shown_->rays.size() <= st.rays_degrees.size() &&
+                          std::equal(shown_->rays.begin(), shown_->rays.end(), st.rays_degrees.begin());
+    // Rows built again are no new pick: the ray picked stays picked.
+    const QSignalBlocker quiet(table_);
+    // The same view and layers too: the rows stand.
+    if (same_run && shown_->view == now.view && shown_->thickness == now.thickness) {
         from = shown_->rays.size();
         if (from == st.rays_degrees.size()) return;
     } else {
         table_->setRowCount(0);
     }
+    // Other rays (a new start, which lets go of the lesson's pick too): the
+    // one picked is gone.
+    if (!same_run) picked_.reset();
     if (from == 0) set_columns(now.thickness.has_value());
     const double k = static_cast<double>(st.gradient);
     for (std::size_t i = from; i < st.rays_degrees.size(); ++i) {
@@ -262,7 +309,13 @@ void RayFactsTable::refresh() {
         outside = table_->item(r, 1)->text().endsWith(outside_suffix());
     outside_note_->setVisible(outside);
     fit_width();
-    table_->scrollToBottom();
+    if (from == 0 && picked_ && *picked_ < st.rays_degrees.size()) {
+        const int row = static_cast<int>(*picked_);
+        table_->selectRow(row);
+        table_->scrollToItem(table_->item(row, 0));
+    } else {
+        table_->scrollToBottom();
+    }
 }
 
 void RayFactsTable::set_columns(bool layered) {

@@ -7,6 +7,7 @@
 // tracer's steps. The table follows the model: it is brought up to date
 // whenever the plot has been drawn on, and can be copied as text.
 
+#include <QPointF>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -62,6 +63,24 @@ public:
     void copy_as_text() const;
 
     QTableWidget* table() const { return table_; }
+
+    // The ray whose row is selected (an index into the model's rays), or
+    // none; selecting it selects the row and shows it.
+    std::optional<std::size_t> selected_ray() const;
+    void select_ray(std::optional<std::size_t> ray);
+
+    // A click on the plot at `at` (pixels) picks the row of the ray that
+    // passes within kPickPixels of it; away from every ray, none.
+    void pick_at(QPointF at);
+    // How near a click must come to a ray on the plot to pick it, in pixels.
+    static constexpr double kPickPixels = 8;
+
+signals:
+    // Another row was selected (by the pointer, the arrow keys or a click
+    // near its ray on the plot), or none: the ray to draw heavier.
+    void ray_picked(std::optional<std::size_t> ray);
+
+public:
     // "Αντιγραφή πίνακα ως κείμενο" (Ctrl+Shift+C), in the table's context menu.
     QAction* copy_action() const { return copy_action_; }
 
@@ -103,6 +122,9 @@ private:
     QAction* copy_action_;
     std::optional<Shown> shown_;
     std::function<std::optional<double>()> thickness_;
+    // The ray picked (an index into the model's rays), kept while the rows
+    // are built again for another view.
+    std::optional<std::size_t> picked_;
 };
 
 }  // namespace diathlasi

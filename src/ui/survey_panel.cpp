@@ -40,7 +40,7 @@ constexpr double kFingerSlopPx = 8;
 // The layers a mystery hides: everything that shows the medium's gradient.
 constexpr Layer kHiddenInMystery[] = {Layer::Fronts, Layer::Rays, Layer::Labels, Layer::MediumLayers,
                                       Layer::LayeredRays, Layer::ExactFronts, Layer::Previous, Layer::RayCompletion,
-                                      Layer::NoSpeed,
+                                      Layer::NoSpeed, Layer::RayLabels, Layer::RayHighlight,
                                       // The key of a saved picture, with its settings line.
                                       Layer::Legend};
 

@@ -223,11 +223,12 @@ TEST(LessonTest, AViewPutsTheOverlaysAndScalesAroundTheLessonsMarks) {
                                                       .without(Layer::MediumLayers)
                                                       .without(Layer::Previous)
                                                       .without(Layer::ExactFronts)
-                                                      .without(Layer::LayeredRays)),
+                                                      .without(Layer::LayeredRays)
+                                                      .without(Layer::RayLabels)),
                          lesson.picture()));
     // The medium, then the thin layers over it, the scales, the faint
-    // picture, the lesson's marks, and on top the exact fronts and the
-    // layered rays.
+    // picture, the lesson's marks, and on top the exact fronts, the
+    // layered rays and the rays' labels.
     const auto first_of = [&](Layer l) {
         const auto& ops = first.ops();
         return std::find_if(ops.begin(), ops.end(), [l](const DrawOp& op) { return op.layer == l; }) - ops.begin();
@@ -243,10 +244,11 @@ TEST(LessonTest, AViewPutsTheOverlaysAndScalesAroundTheLessonsMarks) {
     EXPECT_LT(last_of(Layer::Previous), first_of(Layer::Fronts));
     EXPECT_LT(last_of(Layer::Rays), first_of(Layer::ExactFronts));
     EXPECT_LT(last_of(Layer::ExactFronts), first_of(Layer::LayeredRays));
-    EXPECT_EQ(first.ops().back().layer, Layer::LayeredRays);
+    EXPECT_LT(last_of(Layer::LayeredRays), first_of(Layer::RayLabels));
+    EXPECT_EQ(first.ops().back().layer, Layer::RayLabels);
 
-    // A new ray adds its layered polyline to what was drawn; the overlays
-    // are then those drawn from scratch.
+    // A new ray adds its layered polyline (and its label) to what was
+    // drawn; the overlays are then those drawn from scratch.
     lesson.new_angle("-60");
     bool changed = false;
     const OverlayPictures& grown = lesson.view_overlays(w, h, &changed);
@@ -254,12 +256,14 @@ TEST(LessonTest, AViewPutsTheOverlaysAndScalesAroundTheLessonsMarks) {
     const OverlayPictures fresh = draw_lesson_overlays(lesson.overlays(), lesson.state(), lesson.picture(), w, h,
                                                        lesson.previous(), lesson.texts().model.step_label);
     EXPECT_TRUE(same_ops(grown.under, fresh.under));
-    EXPECT_TRUE(same_ops(grown.over, fresh.over));
+    EXPECT_TRUE(same_ops(picture_of_layers(grown.over, LayerSet::all().without(Layer::RayLabels)), fresh.over));
     lesson.view_overlays(w, h, &changed);
     EXPECT_FALSE(changed);
-    // Switched off, the faint picture leaves the view.
+    // Switched off, the faint picture leaves the view: only the rays' labels stay.
     lesson.set_overlays(LessonOverlays{std::nullopt, false, false});
-    EXPECT_TRUE(lesson.view_overlays(w, h, &changed).empty());
+    const OverlayPictures& off = lesson.view_overlays(w, h, &changed);
+    EXPECT_TRUE(off.under.empty());
+    EXPECT_EQ(layers_in(off.over), LayerSet::none().with(Layer::RayLabels));
     EXPECT_TRUE(changed);
 }
 

@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -204,6 +205,69 @@ TEST(AimByDrag, AClickInPlaceLaunchesNothing) {
     QCoreApplication::processEvents();
     EXPECT_EQ(lesson.picture().size(), before);
     EXPECT_EQ(lesson.model.state().rays_degrees.size(), 1u);
+}
+
+std::size_t highlight_ops(const PlotWidget& plot) {
+    std::size_t n = 0;
+    plot.shown_view().for_each([&n](const Picture&, const DrawOp& op) { n += op.layer == Layer::RayHighlight; });
+    return n;
+}
+
+// A row of the table picked, by the pointer or the arrow keys, draws its ray
+// heavier on the plot; a click on or near a ray picks its row, a click away
+// from every ray lets go of it.
+TEST(RayPicking, ARowPickedHighlightsItsRayAndAClickNearARayPicksItsRow) {
+    Lesson lesson;
+    lesson.drag(lesson.toward(40));
+    lesson.drag(lesson.toward(-60));
+    ASSERT_EQ(lesson.table()->rowCount(), 3);
+    EXPECT_EQ(highlight_ops(*lesson.plot()), 0u);
+
+    lesson.table()->selectRow(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lesson.facts()->selected_ray(), std::optional<std::size_t>(1));
+    EXPECT_GT(highlight_ops(*lesson.plot()), 10u);
+    QTest::keyClick(lesson.table(), Qt::Key_Down);
+    EXPECT_EQ(lesson.facts()->selected_ray(), std::optional<std::size_t>(2));
+
+    // Near the first ray (the start's, -30°), a little way from the source.
+    QTest::mouseClick(lesson.plot(), Qt::LeftButton, Qt::NoModifier, lesson.toward(-30, 40) + QPoint(0, 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lesson.facts()->selected_ray(), std::optional<std::size_t>(0));
+    EXPECT_GT(highlight_ops(*lesson.plot()), 10u);
+    // Up in the white band, far from every ray: none.
+    QTest::mouseClick(lesson.plot(), Qt::LeftButton, Qt::NoModifier, QPoint(lesson.plot()->width() - 10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(lesson.facts()->selected_ray());
+    EXPECT_EQ(highlight_ops(*lesson.plot()), 0u);
+}
+
+// The ray picked stays picked while the table builds its rows again for
+// another view (a zoom, a wider plot), until a new gradient starts afresh.
+TEST(RayPicking, ThePickedRayOutlastsAZoomAndAResizeButNotANewGradient) {
+    Lesson lesson;
+    lesson.drag(lesson.toward(40));
+    lesson.drag(lesson.toward(-60));
+    lesson.table()->selectRow(1);
+    QCoreApplication::processEvents();
+    ASSERT_GT(highlight_ops(*lesson.plot()), 10u);
+    const std::function<void()> changes[] = {
+        [&] { lesson.ui.zoom_bar->setValue(lesson.ui.zoom_bar->value() + 10); },
+        [&] { lesson.window->resize(lesson.window->width() + 120, lesson.window->height() + 40); },
+    };
+    for (const auto& change : changes) {
+        const int rows = lesson.table()->rowCount();
+        change();
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(lesson.table()->rowCount(), rows);
+        EXPECT_EQ(lesson.facts()->selected_ray(), std::optional<std::size_t>(1));
+        EXPECT_EQ(lesson.table()->selectedItems().size(), lesson.table()->columnCount());
+        EXPECT_GT(highlight_ops(*lesson.plot()), 10u);
+    }
+    lesson.ui.gradient_bar->setValue(lesson.ui.gradient_bar->value() + 5);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(lesson.facts()->selected_ray());
+    EXPECT_EQ(highlight_ops(*lesson.plot()), 0u);
 }
 
 TEST(AimByDrag, EscapeOrTheRightButtonCallsItOff) {

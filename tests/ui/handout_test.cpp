@@ -119,11 +119,16 @@ TEST_F(HandoutExportTest, JsonCarriesAxesAndLegendWithTheSettingsLineAndBareLeav
     for (const QJsonValue& op : ops) {
         const QString layer = op.toObject()["layer"].toString();
         ++per_layer[layer];
-        if (layer != "axes" && layer != "legend") lesson_ops.append(op);
+        if (layer != "axes" && layer != "legend" && layer != "ray_labels") lesson_ops.append(op);
     }
     EXPECT_GT(per_layer["axes"], 10);
     EXPECT_GT(per_layer["legend"], 20);
     EXPECT_EQ(settings_line_in(ops), "συντελεστής ταχύτητας 0.10 · κλίμακα Χ 1.00 · γωνίες: -30°, 45°, 22.5°");
+    // Each ray's angle near its end, over the lesson's marks.
+    QStringList labels;
+    for (const QJsonValue& op : ops)
+        if (op.toObject()["layer"].toString() == "ray_labels") labels << op.toObject()["text"].toString();
+    EXPECT_EQ(labels, (QStringList{"-30°", "45°", "22.5°"}));
     // The lesson's own operations are those of a plain picture, in order;
     // the scales lie on the medium, under every mark, and the key on top.
     const QJsonArray plain_ops =
@@ -140,18 +145,21 @@ TEST_F(HandoutExportTest, JsonCarriesAxesAndLegendWithTheSettingsLineAndBareLeav
     ASSERT_EQ(run(bare, bare_args), 0);
     QFile file(bare);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    // The drawing as the model made it; the rays' exact figures follow it.
-    const std::string written = file.readAll().toStdString();
-    const std::string plain_json = picture_to_json(plain);
-    EXPECT_EQ(written.substr(0, plain_json.size() - 2), plain_json.substr(0, plain_json.size() - 2));
-    EXPECT_NE(written.find("\"ray_facts\""), std::string::npos);
+    // The drawing as the model made it, the rays' labels over it; the
+    // rays' exact figures follow it.
+    const QByteArray written = file.readAll();
+    QJsonArray bare_ops;
+    for (const QJsonValue& op : QJsonDocument::fromJson(written)["operations"].toArray())
+        if (op.toObject()["layer"].toString() != "ray_labels") bare_ops.append(op);
+    EXPECT_EQ(bare_ops, plain_ops);
+    EXPECT_NE(written.indexOf("\"ray_facts\""), -1);
 }
 
 TEST_F(HandoutExportTest, PngShowsTheKeyBesideTheDrawingAndTheSettingsAboveIt) {
     HeadlessLesson lesson;
     // The ray that ran under the key when it stood in the corner.
     lesson.angles = {"-60"};
-    const Picture plain = plain_lesson(lesson);
+    const Picture plain = ui_testing::with_ray_labels(plain_lesson(lesson), Settings{}, lesson.angles, 800, 640);
     const QSize size(800, 640);
     const std::vector<std::string> args{"--size", "800x640", "--angle", "-60"};
     ASSERT_EQ(run(dir.filePath("handout.png"), args), 0);
@@ -398,7 +406,9 @@ TEST_F(HandoutWindowTest, AxesOnThePlotFollowTheZoomAndHideWithTheirLayer) {
     ui.plot->set_layer_visible(Layer::Axes, false);
     const QImage without = grab_plot();
     EXPECT_NE(without, with_axes);
-    EXPECT_EQ(without, render_picture_image(picture(), ui.plot->size(), ui.plot->devicePixelRatioF(), style)
+    // The lesson's picture with the labels of its rays.
+    const Picture labelled = picture_of_layers(ui.plot->shown_picture(), LayerSet::all().without(Layer::Axes));
+    EXPECT_EQ(without, render_picture_image(labelled, ui.plot->size(), ui.plot->devicePixelRatioF(), style)
                            .convertToFormat(QImage::Format_RGB32));
     // The corner label's pixels are the same either way.
     const QRect corner = corner_box(ui.plot->size(), picture());

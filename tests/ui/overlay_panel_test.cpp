@@ -52,9 +52,11 @@ protected:
         ui.gradient_bar->setValue(value);
         settle();
     }
-    // What the plot shows but the scales it draws under the lesson for its size.
+    // What the plot shows but the scales it draws under the lesson for its
+    // size and the labels of the rays over it.
     Picture shown_without_axes() const {
-        return picture_of_layers(ui.plot->shown_picture(), LayerSet::all().set(Layer::Axes, false));
+        return picture_of_layers(ui.plot->shown_picture(),
+                                 LayerSet::all().set(Layer::Axes, false).set(Layer::RayLabels, false));
     }
     static std::map<Layer, int> count_layers(const Picture& p) {
         std::map<Layer, int> n;

@@ -10,12 +10,14 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "model/physics.h"
 #include "model/wave_model.h"
 #include "surface/core/view_mapping.h"
 #include "ui/main_window.h"
+#include "ui/ray_facts_table.h"
 #include "ui/survey_panel.h"
 #include "ui/travel_time_plot.h"
 #include "window_fixture.h"
@@ -226,6 +228,44 @@ TEST_F(SurveyPanelTest, GeophonesAreAddedMovedAndRemovedOnThePlot) {
     QTest::mousePress(ui.plot, Qt::RightButton, {}, plot_pixel(survey()->geophones[4], 0) - QPoint(0, 4));
     settle();
     EXPECT_EQ(survey()->geophones, before);
+}
+
+// Where a ray comes back to the surface a click picks the ray, until the
+// survey is on: there a click on the surface line adds a geophone, and only
+// that.
+TEST_F(SurveyPanelTest, AClickOnTheSurfaceLineAddsAGeophoneAndPicksNoRay) {
+    const SimulationState& st = model.state();
+    ASSERT_FALSE(st.rays_degrees.empty());
+    const auto exit = physics::ray_facts(st.gradient, st.source_x, st.source_y, st.rays_degrees[0]).exit_x;
+    ASSERT_TRUE(exit);
+    auto* facts = window->findChild<RayFactsTable*>();
+    ASSERT_NE(facts, nullptr);
+    // Zoomed out until the ray comes back in view.
+    for (int z = ui.zoom_bar->value(); plot_pixel(*exit, 0).x() > ui.plot->width() - 20 && z < ui.zoom_bar->maximum();
+         z += 4) {
+        ui.zoom_bar->setValue(z);
+        settle();
+    }
+    const QPoint at = plot_pixel(*exit, 0);
+    ASSERT_LT(at.x(), ui.plot->width() - 20);
+    QTest::mouseClick(ui.plot, Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_EQ(facts->selected_ray(), std::optional<std::size_t>(0));
+    facts->select_ray(std::nullopt);
+
+    child<QCheckBox>("survey_shown")->setChecked(true);
+    settle();
+    const std::vector<double> before = survey()->geophones;
+    const ViewMapping view = ViewMapping::of(ui.picture(), ui.plot->width(), ui.plot->height());
+    for (const double g : before) ASSERT_GT(std::fabs(view.x_px(g) - at.x()), 8) << "a geophone stands there already";
+    QTest::mouseClick(ui.plot, Qt::LeftButton, {}, at);
+    settle();
+    EXPECT_EQ(survey()->geophones.size(), before.size() + 1);
+    EXPECT_FALSE(facts->selected_ray());
+    // Away from the surface line, near the ray, a click picks it again.
+    QTest::mouseClick(ui.plot, Qt::LeftButton, {}, plot_pixel(st.source_x, st.source_y));
+    settle();
+    EXPECT_EQ(facts->selected_ray(), std::optional<std::size_t>(0));
 }
 
 TEST_F(SurveyPanelTest, AMysteryHidesTheGradientUntilItIsRevealed) {

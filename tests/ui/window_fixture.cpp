@@ -8,6 +8,8 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "model/lesson.h"
+
 namespace diathlasi::ui_testing {
 
 namespace {
@@ -85,6 +87,18 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = static_cast<rlim_t>(previous_soft_);
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous_handler_);
+}
+
+Picture with_ray_labels(const Picture& plain, const Settings& settings, const std::vector<std::string>& angles,
+                        int width, int height) {
+    Lesson lesson;
+    lesson.start(settings);
+    for (const std::string& angle : angles) EXPECT_EQ(lesson.new_angle(angle), "");
+    Picture out = plain;
+    lesson.view_picture(false, width, height).for_each([&out](const Picture& p, const DrawOp& op) {
+        if (op.layer == Layer::RayLabels) out.add_text(op, p.text_of(op));
+    });
+    return out;
 }
 
 }  // namespace diathlasi::ui_testing

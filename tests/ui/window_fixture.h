@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/settings.h"
 #include "surface/core/picture.h"
 #include "surface/core/scripted_dialogs.h"
 #include "surface/qt/front_replay.h"
@@ -42,6 +43,12 @@ struct MainWindowParts {
 
     const Picture& picture() const { return plot->surface().picture(); }
 };
+
+// `plain`, a lesson's own picture, with the labels of its rays over it as a
+// view of `size` pixels sets them: what an export of that lesson (started
+// with `settings`, then given `angles`) shows.
+Picture with_ray_labels(const Picture& plain, const Settings& settings, const std::vector<std::string>& angles,
+                        int width, int height);
 
 // The texts of the prompts asked so far.
 std::vector<std::string> prompt_texts(const ScriptedDialogs& dialogs);

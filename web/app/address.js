@@ -120,6 +120,12 @@ const PAGE_KEYS = {
     a.json = value === 'json';
     return a.json;
   },
+  // The colours the page paints in: the lesson's own, or «Υψηλή αντίθεση».
+  palette(a, key, value) {
+    const ok = value === 'lesson' || value === 'contrast';
+    if (ok) a.palette = value;
+    return ok;
+  },
   size(a, key, value) {
     const m = /^(\d+)[xX](\d+)$/.exec(value);
     const ok = m && +m[1] >= 1 && +m[2] >= 1 && +m[1] <= 16384 && +m[2] <= 16384;
@@ -136,7 +142,7 @@ const PAGE_KEYS = {
 export function readAddress(search, quoted, limits) {
   const a = { gradient: 25, zoom: 20, events: [], switches: PREVIOUS_BIT, layers: false, thickness: null,
     previous: null, survey: { count: 0, positions: '', noise: 0, seed: 1, fitV0: false }, mystery: null,
-    lang: SOURCE_LANGUAGE, json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
+    lang: SOURCE_LANGUAGE, palette: 'lesson', json: false, size: [1344, 1080], errors: [], ignored: [], any: false, rays: 0,
     quoted, limits };
   for (const [key, value] of new URLSearchParams(search)) {
     const own = Object.prototype.hasOwnProperty;
@@ -166,6 +172,7 @@ export function writeAddress(state, previous) {
   if (state.layers) p.append('layers', String(state.thickness));
   if (previous !== null) p.append('previous', previous);
   if (state.lang !== SOURCE_LANGUAGE) p.append('lang', state.lang);
+  if (state.palette === 'contrast') p.append('palette', 'contrast');
   if (state.survey && state.survey.count > 0) {
     p.append('geophones', state.survey.positions || String(state.survey.count));
     if (state.survey.noise > 0) p.append('noise', String(state.survey.noise));

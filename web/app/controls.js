@@ -24,6 +24,50 @@ export function newAngle(app, text) {
   return message;
 }
 
+// The ray of a row of the table, or of a click near it on the plot, drawn
+// heavier (null: none); what is drawn is the core's to say.
+export function pickRay(app, ray) {
+  app.core.setHighlighted(ray === null || ray === undefined ? -1 : ray);
+  render(app);
+}
+
+// How near a click must come to a ray to pick it, in pixels, as in the window.
+const PICK_PIXELS = 8;
+
+// The table's rows pick their rays, by the pointer or by the arrow keys.
+function wirePicking(app) {
+  const { core, dom } = app;
+  const table = dom.$('facts');
+  table.addEventListener('click', (ev) => {
+    const row = ev.target.closest('tbody tr');
+    if (row) pickRay(app, row.sectionRowIndex);
+  });
+  table.addEventListener('keydown', (ev) => {
+    const rows = table.tBodies[0].rows.length;
+    if (!rows) return;
+    const now = core.highlighted();
+    let next = null;
+    if (ev.key === 'ArrowDown') next = now < 0 ? 0 : Math.min(rows - 1, now + 1);
+    else if (ev.key === 'ArrowUp') next = now < 0 ? rows - 1 : Math.max(0, now - 1);
+    else if (ev.key === 'Home') next = 0;
+    else if (ev.key === 'End') next = rows - 1;
+    else if (ev.key === 'Escape' && now >= 0) next = -1;
+    if (next === null) return;
+    ev.preventDefault();
+    pickRay(app, next < 0 ? null : next);
+  });
+  // The page's colours: the lesson's own or the contrast palette, as the
+  // window's plot is painted.
+  const contrast = dom.$('show-contrast');
+  contrast.checked = app.state.palette === 'contrast';
+  contrast.addEventListener('change', () => {
+    app.state.palette = contrast.checked ? 'contrast' : 'lesson';
+    core.setPalette(app.state.palette);
+    render(app);
+    drawLegend(app);
+  });
+}
+
 // Sliders act while dragged; a burst of input events draws once a frame.
 function wireSliders(app) {
   const { core, state, session, dom } = app;
@@ -204,6 +248,12 @@ function wireAim(app) {
     if (launch && a) {
       dom.angle.value = a.text;
       newAngle(app, a.text);
+    } else if (!launch && !app.state.mystery) {
+      // A click: the ray on or near it is picked, or none away from every ray.
+      const r = plot.getBoundingClientRect();
+      const [w, h] = app.plotSize;
+      const ray = app.core.rayAt(ev.clientX - r.left, ev.clientY - r.top, w, h, PICK_PIXELS);
+      pickRay(app, ray < 0 ? null : ray);
     }
   });
   plot.addEventListener('pointercancel', (ev) => {
@@ -449,6 +499,7 @@ function wireSurvey(app) {
 
 export function wireControls(app) {
   wireSliders(app);
+  wirePicking(app);
   wireAim(app);
   wireOverlays(app);
   wireButtons(app);

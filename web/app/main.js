@@ -8,7 +8,7 @@ import { readAddress } from './address.js';
 import { makeSession } from './session.js';
 import { TEXTS, fill, LANGUAGES, SOURCE_LANGUAGE } from './texts.js';
 import { render, measure, drawPlot, drawSide, drawLegend, showTexts } from './view.js';
-import { wireControls, newAngle } from './controls.js';
+import { wireControls, newAngle, pickRay } from './controls.js';
 
 // The lesson an address asks for: its start, its rays and rezooms, and the
 // faint picture of the coefficient before. The replies' messages, if any.
@@ -120,6 +120,7 @@ function exposeForTests(app) {
     plotSize: () => app.plotSize.slice(),
     recordSize: () => (app.recordSize ? app.recordSize.slice() : null),
     setGradient: (g) => { dom.gradient.value = g; dom.gradient.dispatchEvent(new Event('input')); },
+    pickRay: (ray) => pickRay(app, ray),
     json: () => {
       core.composeView(state.switches, session.layersShown(), app.plotSize[0], app.plotSize[1]);
       return core.jsonWithFacts(session.layersShown());
@@ -138,9 +139,10 @@ async function main() {
   const state = {
     lang: address.lang, start: { gradient: address.gradient, zoom: address.zoom }, events: [],
     zoom: address.zoom, switches: address.switches, layers: address.layers, thickness: address.thickness,
-    replay: null,
+    replay: null, palette: address.palette,
   };
   core.setLanguage(state.lang);
+  core.setPalette(state.palette);
   // A mystery's gradient comes from its code, and stays hidden.
   if (address.mystery !== null) {
     const g = core.mysteryGradient(address.mystery);

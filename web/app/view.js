@@ -59,7 +59,7 @@ function showLabels(app) {
 function factCells(app, f, edges) {
   const { core, T } = app;
   const num = (v, p) => (v === null ? T.none : core.format(v, p));
-  const cells = [String(f.angle)];
+  const cells = [core.angleText(f.angle)];
   if (f.exit_x === null) {
     cells.push(T.noReturn, T.none);
   } else {
@@ -96,11 +96,18 @@ function showFacts(app, facts) {
   headRow.append(...head.map((h) => cell('th', h)));
   table.tHead.replaceChildren(headRow);
   const edges = plotEdges(app);
-  table.tBodies[0].replaceChildren(...facts.map((f) => {
+  const picked = app.core.highlighted();
+  table.tBodies[0].replaceChildren(...facts.map((f, i) => {
     const row = document.createElement('tr');
+    if (i === picked) {
+      row.className = 'picked';
+      row.setAttribute('aria-selected', 'true');
+    }
     row.append(...factCells(app, f, edges).map((c) => cell('td', c)));
     return row;
   }));
+  const pickedRow = table.tBodies[0].rows[picked];
+  if (pickedRow) pickedRow.scrollIntoView({ block: 'nearest', inline: 'nearest' });
 }
 
 // A canvas beside the plot as wide as its column allows (within 200 to

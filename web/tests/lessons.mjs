@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 // `axes`, which only the handout has (scales and key): without it the
 // lesson's drawing alone (--bare).
 export function desktopExport(desktop, file, { gradient, zoom, angles = [], rezoom, size = '1344x1080', lang = 'el', layers, exact,
-  previous, axes, geophones, noise, seed }) {
+  previous, axes, geophones, noise, seed, palette }) {
   const args = ['--export', file, '--gradient', String(gradient), '--zoom', String(zoom), '--size', size, '--lang', lang];
   if (!axes) args.push('--bare');
   for (const a of angles) args.push('--angle=' + a);
@@ -18,11 +18,12 @@ export function desktopExport(desktop, file, { gradient, zoom, angles = [], rezo
   if (geophones !== undefined) args.push('--geophones', geophones);
   if (noise !== undefined) args.push('--noise', noise);
   if (seed !== undefined) args.push('--seed', String(seed));
+  if (palette !== undefined) args.push('--palette', palette);
   execFileSync(desktop, args, { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'pipe'] });
 }
 
 export function query({ gradient, zoom, angles = [], rezoom, lang, layers, exact, previous, axes, size, geophones, noise,
-  seed }, extra = '') {
+  seed, palette }, extra = '') {
   let q = `?gradient=${gradient}&zoom=${zoom}`;
   for (const a of angles) q += '&angle=' + encodeURIComponent(a);
   if (rezoom !== undefined) q += '&rezoom=' + rezoom;
@@ -35,6 +36,7 @@ export function query({ gradient, zoom, angles = [], rezoom, lang, layers, exact
   if (geophones !== undefined) q += '&geophones=' + encodeURIComponent(geophones);
   if (noise !== undefined) q += '&noise=' + noise;
   if (seed !== undefined) q += '&seed=' + seed;
+  if (palette !== undefined) q += '&palette=' + palette;
   return q + extra;
 }
 

@@ -335,7 +335,9 @@ test('the plot looks like the desktop\'s picture of the same settings', async ()
   // The last on a plot as narrow as a phone's, where the box that erases a
   // long corner label is narrower than the label.
   for (const [side, lesson] of [[700, { gradient: 25, zoom: 20, angles: ['45'] }], [700, { gradient: -10, zoom: 1 }],
-    [700, { gradient: 10, zoom: 60, angles: ['-60', '20'] }], [260, { gradient: 25, zoom: 20, angles: ['-150.25', '5'] }]]) {
+    [700, { gradient: 10, zoom: 60, angles: ['-60', '20'] }], [260, { gradient: 25, zoom: 20, angles: ['-150.25', '5'] }],
+    // The contrast palette, through the same colour mapping as the desktop's.
+    [700, { gradient: 25, zoom: 20, angles: ['-60', '-45', '-15', '0'], palette: 'contrast' }]]) {
     const file = join(work, 'desktop.png');
     desktopExport(file, { ...lesson, size: `${side}x${side}` });
     const png = readFileSync(file).toString('base64');
@@ -362,13 +364,24 @@ test('the plot looks like the desktop\'s picture of the same settings', async ()
       const theirs = ctx.getImageData(0, 0, s, s).data;
       const plot = document.getElementById('plot');
       const ours = plot.getContext('2d').getImageData(0, 0, s, s).data;
-      // Outside the corner label, pixel by pixel; in it, where two font
-      // engines place the same words a little apart, by how much ink there
-      // is: a short label after a long one must leave no digits behind.
+      // The rays' labels, a little larger than their letters: words again.
+      const { core } = window.diathlasi;
+      const [left, top, sx, sy] = core.mappingOf(0, s, s);
+      const labels = JSON.parse(window.diathlasi.json()).operations.filter((op) => op.layer === 'ray_labels')
+        .map((op) => {
+          const px = op.size * 96 / 72;
+          return [(op.x - left) * sx - 3, (op.y - top) * sy - 3, (op.x - left) * sx + px * op.text.length + 3,
+            (op.y - top) * sy + 1.5 * px + 3];
+        });
+      // Outside the corner label and the rays' labels, pixel by pixel; in
+      // them, where two font engines place the same words a little apart,
+      // by how much ink there is: a short label after a long one must leave
+      // no digits behind.
       let differ = 0, inkOurs = 0, inkTheirs = 0;
       const dark = (d, i) => d[i] + d[i + 1] + d[i + 2] < 3 * 100;
       for (let i = 0; i < theirs.length; i += 4) {
-        if ((i / 4) % s < 250 && (i / 4) / s < 40) {
+        const x = (i / 4) % s, y = Math.floor(i / 4 / s);
+        if ((x < 250 && y < 40) || labels.some(([x1, y1, x2, y2]) => x >= x1 && x <= x2 && y >= y1 && y <= y2)) {
           inkOurs += dark(ours, i);
           inkTheirs += dark(theirs, i);
           continue;
@@ -382,10 +395,96 @@ test('the plot looks like the desktop\'s picture of the same settings', async ()
     assert.equal(result.width, side);
     assert.equal(result.height, side);
     const fraction = result.differ / result.total;
-    console.log(`pixels differing by more than 64 levels, ${JSON.stringify(lesson)}: ${result.differ} of ${result.total} (${(fraction * 100).toFixed(3)} %); ink in the corner ${result.inkOurs} here, ${result.inkTheirs} on the desktop`);
+    console.log(`pixels differing by more than 64 levels, ${JSON.stringify(lesson)}: ${result.differ} of ${result.total} (${(fraction * 100).toFixed(3)} %); ink in the labels ${result.inkOurs} here, ${result.inkTheirs} on the desktop`);
     assert.ok(fraction < 0.008, `${(fraction * 100).toFixed(3)} % of the pixels differ`);
-    assert.ok(Math.abs(result.inkOurs - result.inkTheirs) <= 0.25 * result.inkTheirs, 'the corner label differs');
+    assert.ok(Math.abs(result.inkOurs - result.inkTheirs) <= 0.25 * result.inkTheirs, 'the labels differ');
   }
+});
+
+// The switch «Υψηλή αντίθεση» and palette=contrast: the plot's pixels
+// change (the medium and every mark), the key follows, and the link keeps it.
+test('the contrast palette repaints the plot and the key, and the link keeps it', async () => {
+  const lesson = { gradient: 25, zoom: 20, angles: ['-60', '-45', '-15', '0'] };
+  const page = await open(query(lesson));
+  const pixels = () => page.evaluate(() => {
+    const grab = (id) => Array.from(document.getElementById(id).getContext('2d')
+      .getImageData(0, 0, document.getElementById(id).width, document.getElementById(id).height).data);
+    return { plot: grab('plot'), legend: grab('legend') };
+  });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const own = await pixels();
+  assert.equal(await page.$eval('#show-contrast', (el) => el.checked), false);
+  await page.click('#show-contrast');
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const contrast = await pixels();
+  const changed = (a, b) => {
+    let n = 0;
+    for (let i = 0; i < a.length; i += 4) n += a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2];
+    return n / (a.length / 4);
+  };
+  assert.ok(changed(own.plot, contrast.plot) > 0.5, 'the medium and the marks take the palette');
+  assert.ok(changed(own.legend, contrast.legend) > 0.001, 'the key follows');
+  assert.ok((await page.$eval('#link', (el) => el.value)).includes('palette=contrast'));
+  // The JSON keeps the lesson's own colours (the labels set for the plot's size).
+  const [w, h] = await page.evaluate(() => window.diathlasi.plotSize());
+  assert.equal(await page.evaluate(() => window.diathlasi.json()),
+    await pageJson(query(lesson, `&show=json&size=${w}x${h}`)));
+  assert.deepEqual(page.diathlasiErrors, []);
+  await page.close();
+  const again = await open(query(lesson, '&palette=contrast'));
+  assert.equal(await again.$eval('#show-contrast', (el) => el.checked), true);
+  await again.close();
+});
+
+// Five rays labelled with their angles; a row of the table picked draws its
+// ray heavier (the core's layer "ray_highlight"), the arrow keys move it, and
+// a click on a ray picks its row.
+test('the rays carry their angles and a picked row highlights its ray', async () => {
+  const lesson = { gradient: 25, zoom: 20, angles: ['-60', '-45', '-15', '0'] };
+  const page = await open(query(lesson));
+  const layerTexts = (layer) => page.evaluate((name) => {
+    const picture = JSON.parse(window.diathlasi.json());
+    return picture.operations.filter((op) => op.layer === name && op.text !== undefined).map((op) => op.text);
+  }, layer);
+  assert.deepEqual(await layerTexts('ray_labels'), ['-30°', '-60°', '-45°', '-15°', '0°']);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await page.click('#facts tbody tr:nth-child(2)');
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.equal(await page.evaluate(() => window.diathlasi.core.highlighted()), 1);
+  assert.deepEqual(await layerTexts('ray_highlight'), ['-60°']);
+  assert.equal(await page.$eval('#facts tbody tr:nth-child(2)', (el) => el.className), 'picked');
+  await page.focus('#facts');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.evaluate(() => window.diathlasi.core.highlighted()), 2);
+  // A click on the plot where the ray of -15° runs picks its row.
+  const at = await page.evaluate(() => {
+    const { core } = window.diathlasi;
+    const [w, h] = window.diathlasi.plotSize();
+    const [left, top, sx, sy] = core.mappingOf(0, w, h);
+    // A tenth of the way from the source along the launch direction.
+    const a = -15 * Math.PI / 180, d = 10;
+    const x = core.sourceX() + d * Math.cos(a), y = core.sourceY() + d * Math.sin(a);
+    const r = document.getElementById('plot').getBoundingClientRect();
+    return { x: r.left + (x - left) * sx, y: r.top + (y - top) * sy };
+  });
+  await page.mouse.click(at.x, at.y);
+  assert.equal(await page.evaluate(() => window.diathlasi.core.highlighted()), 3);
+  // The table writes the angle as its label does.
+  assert.equal(await page.$eval('#facts tbody tr:nth-child(4) td', (el) => el.textContent), '-15');
+  // A zoom keeps the ray picked, a new gradient lets go of it.
+  await page.evaluate(() => {
+    const zoom = document.getElementById('zoom');
+    zoom.value = 30;
+    zoom.dispatchEvent(new Event('input'));
+  });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.deepEqual(await layerTexts('ray_highlight'), ['-15°']);
+  assert.equal(await page.$eval('#facts tbody tr:nth-child(4)', (el) => el.className), 'picked');
+  await page.evaluate(() => window.diathlasi.setGradient(10));
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  assert.equal(await page.evaluate(() => window.diathlasi.core.highlighted()), -1);
+  assert.deepEqual(page.diathlasiErrors, []);
+  await page.close();
 });
 
 async function typeAngle(page, text) {

@@ -46,6 +46,8 @@ enum class Layer : std::uint8_t {
     Seismograms,    // the survey's record section, a picture of its own
     Picks,          // the first arrivals read off the record, on it and on the travel-time curve
     SurveyFit,      // the curve fitted to the picks and its estimate, on the travel-time curve
+    RayLabels,      // each ray's launch angle, near where it ends in the view
+    RayHighlight,   // the ray picked out in the table of rays or on the plot, drawn heavier
 };
 
 // Where a layer's operations lie in a view, from the bottom up.
@@ -93,6 +95,8 @@ inline constexpr LayerInfo kLayers[] = {
     {Layer::Seismograms, "seismograms", LayerPlace::Apart, true, false, false},
     {Layer::Picks, "picks", LayerPlace::Apart, true, false, false},
     {Layer::SurveyFit, "survey_fit", LayerPlace::Apart, true, false, false},
+    {Layer::RayLabels, "ray_labels", LayerPlace::Over, false, false, true},
+    {Layer::RayHighlight, "ray_highlight", LayerPlace::Over, false, false, true},
 };
 inline constexpr int kLayerCount = static_cast<int>(std::size(kLayers));
 

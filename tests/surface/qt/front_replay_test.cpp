@@ -57,14 +57,16 @@ protected:
     }
     QImage expected(std::optional<int> group) const {
         // The window's plot shows its scales under every frame.
+        // The rays' labels stay over every frame.
+        const Picture labels = picture_of_layers(plot->shown_picture(), LayerSet::none().with(Layer::RayLabels));
         const Picture whole = compose_picture(
             picture_of_layers(plot->surface().picture(), plot->shown_layers()),
             plot->shown_layers().contains(Layer::Axes) ? plot->axes_picture() : Picture(), Picture());
         RenderStyle style;
         style.foreground = plot->palette().color(QPalette::WindowText);
         style.font = plot->font();
-        return outside_indicator(render_picture_image(group ? picture_up_to(whole, *group) : whole, plot->size(),
-                                                      plot->devicePixelRatioF(), style)
+        const Picture frame = compose_picture(group ? picture_up_to(whole, *group) : whole, Picture(), labels);
+        return outside_indicator(render_picture_image(frame, plot->size(), plot->devicePixelRatioF(), style)
                                      .convertToFormat(QImage::Format_RGB32),
                                  *ui.replay);
     }
