@@ -1,15 +1,16 @@
 #include "ui/ray_facts_table.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -91,27 +92,106 @@ QStringList ray_facts_headers(bool layered) {
     return headers;
 }
 
-QStringList ray_facts_row(const physics::RayFacts& f, const Scale& view) {
-    QStringList row{given_angle(f.angle)};
-    if (f.exit_x) {
-        const double left = std::min(view.left, view.right());
-        const double right = std::max(view.left, view.right());
-        QString exit = number(*f.exit_x, "0.0");
-        if (*f.exit_x < left || *f.exit_x > right) exit = RayFactsTable::tr("%1 (εκτός εικόνας)").arg(exit);
-        row << exit << number(*f.exit_distance, "0.0");
-    } else {
-        row << RayFactsTable::tr("δεν επιστρέφει") << dash();
+namespace {
+
+bool exit_outside(const physics::RayFacts& f, const Scale& view) {
+    return f.exit_x && (*f.exit_x < std::min(view.left, view.right()) || *f.exit_x > std::max(view.left, view.right()));
+}
+
+}  // namespace
+
+QString ray_facts_cell(const physics::RayFacts& f, const Scale& view, int column) {
+    switch (column) {
+        case 0: return given_angle(f.angle);
+        case 1:
+            if (!f.exit_x) return RayFactsTable::tr("δεν επιστρέφει");
+            if (exit_outside(f, view)) return RayFactsTable::tr("%1 (εκτός εικόνας)").arg(number(*f.exit_x, "0.0"));
+            return number(*f.exit_x, "0.0");
+        case 2: return f.exit_x ? number(*f.exit_distance, "0.0") : dash();
+        case 3:
+            // Depth counts down from the surface, where y is 0.
+            return f.deepest_y ? number(0.0 - *f.deepest_y, "0.0") : dash();
+        case 4: return f.travel_time ? number(*f.travel_time, "0.00") : dash();
+        default: return number(f.p, "0.00000");
     }
-    // Depth counts down from the surface, where y is 0.
-    row << (f.deepest_y ? number(0.0 - *f.deepest_y, "0.0") : dash());
-    row << (f.travel_time ? number(*f.travel_time, "0.00") : dash());
-    row << number(f.p, "0.00000");
+}
+
+QStringList ray_facts_row(const physics::RayFacts& f, const Scale& view) {
+    QStringList row;
+    for (int column = 0; column < kColumns; ++column) row << ray_facts_cell(f, view, column);
     return row;
 }
 
 QString ray_facts_layered_cell(std::optional<double> exit) {
     return exit ? number(*exit, "0.0") : RayFactsTable::tr("δεν επιστρέφει");
 }
+
+// The rows as the figures they show, a few numbers a ray, written out as
+// text only for the cells the table asks for: a lesson of 1,000 rays keeps
+// no thousands of cell objects beside its picture.
+class RayFactsRows : public QAbstractTableModel {
+public:
+    struct Row {
+        physics::RayFacts facts;
+        std::optional<double> layered_exit;
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+        if (role == Qt::DisplayRole) return cell(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return QAbstractTableModel::headerData(section, orientation, role);
+        if (role == Qt::DisplayRole) return headers_[section];
+        if (role == Qt::ToolTipRole) return tips_[section];
+        return {};
+    }
+
+    QString cell(int row, int column) const {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return {};
+        const Row& r = rows_[static_cast<std::size_t>(row)];
+        return column == kColumns ? ray_facts_layered_cell(r.layered_exit) : ray_facts_cell(r.facts, view_, column);
+    }
+    bool any_outside() const { return outside_ > 0; }
+
+    // No rows, the columns with the layered exit or without, exits shown
+    // against `view`.
+    void restart(bool layered, const Scale& view) {
+        beginResetModel();
+        rows_.clear();
+        outside_ = 0;
+        view_ = view;
+        headers_ = ray_facts_headers(layered);
+        // A word a line: the columns are as narrow as their figures allow.
+        for (QString& title : headers_) title.replace(QLatin1Char(' '), QLatin1Char('\n'));
+        tips_ = header_tips().mid(0, headers_.size());
+        endResetModel();
+    }
+    void add(const Row& row) {
+        const int at = rowCount();
+        beginInsertRows({}, at, at);
+        rows_.push_back(row);
+        if (exit_outside(row.facts, view_)) ++outside_;
+        endInsertRows();
+    }
+
+private:
+    std::vector<Row> rows_;
+    Scale view_;
+    std::size_t outside_ = 0;
+    QStringList headers_ = ray_facts_headers(false), tips_;
+};
 
 RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* parent)
     : QWidget(parent), model_(model), plot_(plot) {
@@ -125,9 +205,11 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
     title->setFont(title_font);
     column->addWidget(title);
 
-    table_ = new QTableWidget(0, kColumns, this);
+    rows_ = new RayFactsRows(this);
+    rows_->restart(false, Scale{});
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("ray_facts"));
-    set_columns(false);
+    table_->setModel(rows_);
     table_->verticalHeader()->hide();
 
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -165,7 +247,8 @@ RayFactsTable::RayFactsTable(const WaveModel& model, PlotWidget& plot, QWidget* 
 
     connect(&plot_, &PlotWidget::picture_drawn, this, &RayFactsTable::refresh);
     // A row picked, by the pointer or the arrow keys: its ray is shown.
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (rebuilding_) return;
         picked_ = selected_ray();
         emit ray_picked(picked_);
     });
@@ -200,7 +283,7 @@ void RayFactsTable::fit_width() {
     fitted_width_ = width();
     fit_fonts(1);
     // Beyond the rows it always has room for, it may scroll: room for its bar.
-    const int bar = table_->rowCount() > kLeastRows ? table_->verticalScrollBar()->sizeHint().width() : 0;
+    const int bar = rows_->rowCount() > kLeastRows ? table_->verticalScrollBar()->sizeHint().width() : 0;
     const int room = width() - 2 * table_->frameWidth() - bar;
     const int need = table_->horizontalHeader()->length();
     if (room > 0 && need > room) {
@@ -244,16 +327,16 @@ void RayFactsTable::pick_at(QPointF at) {
 }
 
 std::optional<std::size_t> RayFactsTable::selected_ray() const {
-    const QList<QTableWidgetItem*> items = table_->selectedItems();
-    if (items.isEmpty()) return std::nullopt;
-    return static_cast<std::size_t>(items.front()->row());
+    const QModelIndexList picked = table_->selectionModel()->selectedIndexes();
+    if (picked.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(picked.front().row());
 }
 
 void RayFactsTable::select_ray(std::optional<std::size_t> ray) {
-    if (ray && *ray < static_cast<std::size_t>(table_->rowCount())) {
+    if (ray && *ray < static_cast<std::size_t>(rows_->rowCount())) {
         const int row = static_cast<int>(*ray);
         table_->selectRow(row);
-        table_->scrollToItem(table_->item(row, 0));
+        table_->scrollTo(rows_->index(row, 0));
     } else {
         table_->clearSelection();
     }
@@ -281,61 +364,39 @@ void RayFactsTable::refresh() {
                           shown_->rays.size() <= st.rays_degrees.size() &&
                           std::equal(shown_->rays.begin(), shown_->rays.end(), st.rays_degrees.begin());
     // Rows built again are no new pick: the ray picked stays picked.
-    const QSignalBlocker quiet(table_);
+    rebuilding_ = true;
     // The same view and layers too: the rows stand.
     if (same_run && shown_->view == now.view && shown_->thickness == now.thickness) {
         from = shown_->rays.size();
-        if (from == st.rays_degrees.size()) return;
+        if (from == st.rays_degrees.size()) {
+            rebuilding_ = false;
+            return;
+        }
     } else {
-        table_->setRowCount(0);
+        rows_->restart(now.thickness.has_value(), now.view);
     }
     // Other rays (a new start, which lets go of the lesson's pick too): the
     // one picked is gone.
     if (!same_run) picked_.reset();
-    if (from == 0) set_columns(now.thickness.has_value());
     const double k = static_cast<double>(st.gradient);
     for (std::size_t i = from; i < st.rays_degrees.size(); ++i) {
         const double degrees = st.rays_degrees[i];
-        QStringList cells = ray_facts_row(lesson_ray_fact(st, degrees), now.view);
-        if (now.thickness) {
-            cells << ray_facts_layered_cell(layered_exit_x(k, st.source_x, st.source_y, degrees, *now.thickness));
-        }
-        add_row(cells);
+        RayFactsRows::Row row{lesson_ray_fact(st, degrees), std::nullopt};
+        if (now.thickness) row.layered_exit = layered_exit_x(k, st.source_x, st.source_y, degrees, *now.thickness);
+        rows_->add(row);
     }
     now.rays = st.rays_degrees;
     shown_ = std::move(now);
-    bool outside = false;
-    for (int r = 0; r < table_->rowCount() && !outside; ++r)
-        outside = table_->item(r, 1)->text().endsWith(outside_suffix());
-    outside_note_->setVisible(outside);
+    outside_note_->setVisible(rows_->any_outside());
     fit_width();
     if (from == 0 && picked_ && *picked_ < st.rays_degrees.size()) {
         const int row = static_cast<int>(*picked_);
         table_->selectRow(row);
-        table_->scrollToItem(table_->item(row, 0));
+        table_->scrollTo(rows_->index(row, 0));
     } else {
         table_->scrollToBottom();
     }
-}
-
-void RayFactsTable::set_columns(bool layered) {
-    QStringList headers = ray_facts_headers(layered);
-    table_->setColumnCount(static_cast<int>(headers.size()));
-    // A word a line: the columns are as narrow as their figures allow.
-    for (QString& title : headers) title.replace(QLatin1Char(' '), QLatin1Char('\n'));
-    table_->setHorizontalHeaderLabels(headers);
-    const QStringList tips = header_tips();
-    for (int c = 0; c < table_->columnCount(); ++c) table_->horizontalHeaderItem(c)->setToolTip(tips[c]);
-}
-
-void RayFactsTable::add_row(const QStringList& cells) {
-    const int row = table_->rowCount();
-    table_->insertRow(row);
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        auto* item = new QTableWidgetItem(cells[c]);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table_->setItem(row, c, item);
-    }
+    rebuilding_ = false;
 }
 
 void RayFactsTable::fit_height() {
@@ -347,7 +408,7 @@ void RayFactsTable::fit_height() {
     if (table_->horizontalScrollBar()->isVisible() ||
         table_->horizontalHeader()->length() > table_->viewport()->width())
         chrome += table_->horizontalScrollBar()->sizeHint().height();
-    const int rows = std::clamp(table_->rowCount(), kLeastRows, kVisibleRows);
+    const int rows = std::clamp(rows_->rowCount(), kLeastRows, kVisibleRows);
     table_->setMinimumHeight(chrome + kLeastRows * row_height);
     table_->setMaximumHeight(chrome + rows * row_height);
 }
@@ -355,17 +416,19 @@ void RayFactsTable::fit_height() {
 QString RayFactsTable::text() const {
     QStringList lines;
     QStringList titles;
-    const bool layered = table_->columnCount() > kColumns;
+    const bool layered = rows_->columnCount() > kColumns;
     for (const QString& title : ray_facts_headers(layered))
         titles << QString(title).replace(QLatin1Char('\n'), QLatin1Char(' '));
     lines << titles.join(QLatin1Char('\t'));
-    for (int r = 0; r < table_->rowCount(); ++r) {
+    for (int r = 0; r < rows_->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < table_->columnCount(); ++c) cells << table_->item(r, c)->text();
+        for (int c = 0; c < rows_->columnCount(); ++c) cells << rows_->cell(r, c);
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
+
+QString RayFactsTable::cell(int row, int column) const { return rows_->cell(row, column); }
 
 void RayFactsTable::copy_as_text() const { QApplication::clipboard()->setText(text()); }
 

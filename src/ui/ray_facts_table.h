@@ -19,7 +19,7 @@
 
 class QAction;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 namespace diathlasi {
 
@@ -36,9 +36,13 @@ QStringList ray_facts_headers(bool layered = false);
 // `view` (what the plot shows) is given with a note that it lies outside the
 // picture.
 QStringList ray_facts_row(const physics::RayFacts& facts, const Scale& view);
+// The text of one cell of that row (column 0 to 5).
+QString ray_facts_cell(const physics::RayFacts& facts, const Scale& view, int column);
 
 // The cell of the exit through the thin layers, for the column they add.
 QString ray_facts_layered_cell(std::optional<double> exit);
+
+class RayFactsRows;
 
 class RayFactsTable : public QWidget {
     Q_OBJECT
@@ -62,7 +66,10 @@ public:
     // Puts text() on the clipboard.
     void copy_as_text() const;
 
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
+    // The text the table shows in a cell (an exit outside the picture in
+    // full, as a copy gives it).
+    QString cell(int row, int column) const;
 
     // The ray whose row is selected (an index into the model's rays), or
     // none; selecting it selects the row and shows it.
@@ -106,8 +113,6 @@ private:
     };
 
     // The columns, with the layered exit or without.
-    void set_columns(bool layered);
-    void add_row(const QStringList& cells);
     void fit_height();
     // The table's letters at `factor` times the panel's.
     void fit_fonts(double factor);
@@ -118,13 +123,17 @@ private:
     // "* εκτός εικόνας", while a row has an exit beyond the picture.
     QLabel* outside_note_ = nullptr;
     int fitted_width_ = -1000;  // the width fit_width last fitted the figures to
-    QTableWidget* table_;
+    QTableView* table_;
+    RayFactsRows* rows_;
     QAction* copy_action_;
     std::optional<Shown> shown_;
     std::function<std::optional<double>()> thickness_;
     // The ray picked (an index into the model's rays), kept while the rows
     // are built again for another view.
     std::optional<std::size_t> picked_;
+    // While the rows are built again, a selection lost or restored is no
+    // new pick.
+    bool rebuilding_ = false;
 };
 
 }  // namespace diathlasi

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPointingDevice>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +81,7 @@ struct Lesson {
     AimByDrag* aim() const { return plot()->findChild<AimByDrag*>(); }
     QWidget* preview() const { return plot()->findChild<QWidget*>(QStringLiteral("aim_preview")); }
     RayFactsTable* facts() const { return window->findChild<RayFactsTable*>(); }
-    QTableWidget* table() const { return window->findChild<QTableWidget*>(QStringLiteral("ray_facts")); }
+    QTableView* table() const { return window->findChild<QTableView*>(QStringLiteral("ray_facts")); }
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
         QMouseEvent e(type, QPointF(at), plot()->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
@@ -220,7 +220,7 @@ TEST(RayPicking, ARowPickedHighlightsItsRayAndAClickNearARayPicksItsRow) {
     Lesson lesson;
     lesson.drag(lesson.toward(40));
     lesson.drag(lesson.toward(-60));
-    ASSERT_EQ(lesson.table()->rowCount(), 3);
+    ASSERT_EQ(lesson.table()->model()->rowCount(), 3);
     EXPECT_EQ(highlight_ops(*lesson.plot()), 0u);
 
     lesson.table()->selectRow(1);
@@ -256,12 +256,12 @@ TEST(RayPicking, ThePickedRayOutlastsAZoomAndAResizeButNotANewGradient) {
         [&] { lesson.window->resize(lesson.window->width() + 120, lesson.window->height() + 40); },
     };
     for (const auto& change : changes) {
-        const int rows = lesson.table()->rowCount();
+        const int rows = lesson.table()->model()->rowCount();
         change();
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-        EXPECT_EQ(lesson.table()->rowCount(), rows);
+        EXPECT_EQ(lesson.table()->model()->rowCount(), rows);
         EXPECT_EQ(lesson.facts()->selected_ray(), std::optional<std::size_t>(1));
-        EXPECT_EQ(lesson.table()->selectedItems().size(), lesson.table()->columnCount());
+        EXPECT_EQ(lesson.table()->selectionModel()->selectedIndexes().size(), lesson.table()->model()->columnCount());
         EXPECT_GT(highlight_ops(*lesson.plot()), 10u);
     }
     lesson.ui.gradient_bar->setValue(lesson.ui.gradient_bar->value() + 5);
@@ -389,36 +389,40 @@ TEST(AimByDrag, NothingToAimAtBeforeTheSimulationStarts) {
 // ---------------------------------------------------------------------------
 // The table of ray facts.
 
-QStringList row_of(const QTableWidget* table, int row) {
+QString cell_of(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+}
+
+QStringList row_of(const QTableView* table, int row) {
     QStringList cells;
-    for (int c = 0; c < table->columnCount(); ++c) cells << table->item(row, c)->text();
+    for (int c = 0; c < table->model()->columnCount(); ++c) cells << cell_of(table, row, c);
     return cells;
 }
 
 TEST(RayFactsTable, ARowForEveryRayFollowingTheLesson) {
     Lesson lesson;
-    QTableWidget* table = lesson.table();
+    QTableView* table = lesson.table();
     ASSERT_NE(table, nullptr);
     // In the column beside the plot.
     EXPECT_TRUE(lesson.window->findChild<QWidget*>(QStringLiteral("side_panel"))->isAncestorOf(table));
-    ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 0)->text(), "-30");
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(cell_of(table, 0, 0), "-30");
 
     lesson.dialogs.reply("45");
     lesson.ui.new_angle_button->click();
     lesson.drag(lesson.toward(-20));
     QCoreApplication::processEvents();
-    ASSERT_EQ(table->rowCount(), 3);
-    EXPECT_EQ(table->item(1, 0)->text(), "45");
-    EXPECT_EQ(table->item(2, 0)->text(), QString::fromStdString(typed(lesson.model.state().rays_degrees[2])));
+    ASSERT_EQ(table->model()->rowCount(), 3);
+    EXPECT_EQ(cell_of(table, 1, 0), "45");
+    EXPECT_EQ(cell_of(table, 2, 0), QString::fromStdString(typed(lesson.model.state().rays_degrees[2])));
 
     // A zoom keeps the lesson's rays; a gradient change starts afresh.
     lesson.ui.zoom_bar->setValue(40);
     QCoreApplication::processEvents();
-    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->model()->rowCount(), 3);
     lesson.ui.gradient_bar->setValue(0);
     QCoreApplication::processEvents();
-    ASSERT_EQ(table->rowCount(), 1);
+    ASSERT_EQ(table->model()->rowCount(), 1);
     // Uniform medium: the ray at -30 goes down for good.
     EXPECT_EQ(row_of(table, 0), (QStringList{"-30", QStringLiteral("δεν επιστρέφει"), QStringLiteral("—"),
                                              QStringLiteral("—"), QStringLiteral("—"), "0.05973"}));
@@ -439,14 +443,14 @@ TEST(RayFactsTable, FiguresFromTheFormulasAndTheTextCopy) {
     EXPECT_EQ(QString::number(run, 'f', 1), "86.8");
     EXPECT_EQ(QString::number(time, 'f', 2), "6.91");
     EXPECT_EQ(QString::number(std::cos(kPi / 6) / 14.5, 'f', 5), "0.05973");
-    const QTableWidget* table = lesson.table();
-    ASSERT_EQ(table->rowCount(), 2);
+    const QTableView* table = lesson.table();
+    ASSERT_EQ(table->model()->rowCount(), 2);
     EXPECT_EQ(row_of(table, 1), (QStringList{"30", "36.8", "86.8", "50.1", "6.91", "0.05973"}));
 
     // k = 0.01 (setting 1): the default ray bottoms out far below and comes
     // up beyond the right edge of the picture (x = 100 at zoom 20).
     Lesson gentle(Settings{1, 20});
-    const QString exit = gentle.table()->item(0, 1)->text();
+    const QString exit = cell_of(gentle.table(), 0, 1);
     EXPECT_TRUE(exit.endsWith(QStringLiteral(" (εκτός εικόνας)"))) << exit.toStdString();
     EXPECT_GT(exit.section(' ', 0, 0).toDouble(), 100);
 
@@ -473,11 +477,11 @@ TEST(RayFactsTable, InEnglish) {
     EXPECT_EQ(lesson.facts()->text(), QStringLiteral("angle (°)\texit x\tdistance\tgreatest depth\ttime\tp\n"
                                                      "-30\tdoes not come back\t—\t—\t—\t0.05973\n"
                                                      "30\t36.8\t86.8\t50.1\t6.91\t0.05973\n"));
-    EXPECT_EQ(lesson.table()->horizontalHeaderItem(5)->toolTip(),
+    EXPECT_EQ(lesson.table()->model()->headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("Ray parameter p = cos(angle) / v: Snell's law keeps it the same along the whole ray"));
     EXPECT_EQ(lesson.facts()->copy_action()->text(), QStringLiteral("Copy table as text"));
     Lesson gentle(Settings{1, 20});
-    EXPECT_TRUE(gentle.table()->item(0, 1)->text().endsWith(QStringLiteral(" (outside the picture)")));
+    EXPECT_TRUE(cell_of(gentle.table(), 0, 1).endsWith(QStringLiteral(" (outside the picture)")));
 }
 
 TEST(RayFactsTable, AnExitIsOutsideThePictureByWhatThePlotShows) {
@@ -487,10 +491,10 @@ TEST(RayFactsTable, AnExitIsOutsideThePictureByWhatThePlotShows) {
     Lesson lesson;
     lesson.plot()->resize(1000, 400);  // 2 pixels a unit: x from -100 to 400
     QCoreApplication::processEvents();
-    EXPECT_EQ(lesson.table()->item(0, 1)->text(), "122.9");
+    EXPECT_EQ(cell_of(lesson.table(), 0, 1), "122.9");
     lesson.plot()->resize(400, 400);  // x from -100 to 100
     QCoreApplication::processEvents();
-    EXPECT_EQ(lesson.table()->item(0, 1)->text(), QStringLiteral("122.9 (εκτός εικόνας)"));
+    EXPECT_EQ(cell_of(lesson.table(), 0, 1), QStringLiteral("122.9 (εκτός εικόνας)"));
 }
 
 TEST(RayFactsTable, RowTextsForEveryKindOfRay) {

@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTranslator>
 #include <algorithm>
@@ -168,10 +168,10 @@ protected:
                   ui.zoom_label->fontMetrics().lineSpacing() + 2 * ui.zoom_label->margin() + 2)
             << where << ": the zoom label wraps";
         // The table: every column, and five rows at least, without scrolling.
-        auto* table = window->findChild<QTableWidget*>(QStringLiteral("ray_facts"));
+        auto* table = window->findChild<QTableView*>(QStringLiteral("ray_facts"));
         ASSERT_NE(table, nullptr);
         if (table->isVisible() && (!GetParam().presentation || s.width >= 1920)) {
-            ASSERT_GE(table->rowCount(), 6);
+            ASSERT_GE(table->model()->rowCount(), 6);
             EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width()) << where << ": columns cut";
             EXPECT_GE(table->viewport()->height(), 5 * table->verticalHeader()->defaultSectionSize())
                 << where << ": fewer than five rows";

@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -74,7 +74,7 @@ TEST_F(NoSlipTest, TheWindowsKeysWorkWhereverTheFocusIs) {
     dialogs.reply("45");
     ui.new_angle_button->click();
     settle();
-    window->findChild<QTableWidget*>(QStringLiteral("ray_facts"))->selectRow(0);
+    window->findChild<QTableView*>(QStringLiteral("ray_facts"))->selectRow(0);
 
     // The saving dialog is not opened: only that the key reaches the action.
     QObject::disconnect(ui.plot->save_action(), &QAction::triggered, ui.plot, nullptr);

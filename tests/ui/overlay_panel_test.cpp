@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 #include <set>
@@ -209,16 +209,16 @@ TEST_F(OverlayPanelTest, WhileTheLayersAreShownTheFactsGiveTheLayeredExits) {
         return QJsonDocument::fromJson(QByteArray::fromStdString(saved_json())).object()["ray_facts"].toArray();
     };
 
-    EXPECT_EQ(table->table()->columnCount(), 6);
+    EXPECT_EQ(table->table()->model()->columnCount(), 6);
     EXPECT_FALSE(json_rays()[1].toObject().contains("layered_exit_x"));
 
     box("layers")->setChecked(true);
     settle();
-    ASSERT_EQ(table->table()->columnCount(), 7);
-    ASSERT_EQ(table->table()->rowCount(), 2);
+    ASSERT_EQ(table->table()->model()->columnCount(), 7);
+    ASSERT_EQ(table->table()->model()->rowCount(), 2);
     const std::optional<double> exit = layered_exit();
     ASSERT_TRUE(exit);
-    EXPECT_EQ(table->table()->item(1, 6)->text().toStdString(), format_number(*exit, "0.0"));
+    EXPECT_EQ(table->cell(1, 6).toStdString(), format_number(*exit, "0.0"));
     EXPECT_TRUE(table->text().contains(QStringLiteral("έξοδος από στρώματα")));
     // The JSON carries it in double precision, for every ray.
     const QJsonArray rays = json_rays();
@@ -231,11 +231,11 @@ TEST_F(OverlayPanelTest, WhileTheLayersAreShownTheFactsGiveTheLayeredExits) {
     settle();
     ASSERT_TRUE(layered_exit());
     EXPECT_EQ(json_rays()[1].toObject()["layered_exit_x"].toDouble(), *layered_exit());
-    EXPECT_EQ(table->table()->item(1, 6)->text().toStdString(), format_number(*layered_exit(), "0.0"));
+    EXPECT_EQ(table->cell(1, 6).toStdString(), format_number(*layered_exit(), "0.0"));
 
     box("layers")->setChecked(false);
     settle();
-    EXPECT_EQ(table->table()->columnCount(), 6);
+    EXPECT_EQ(table->table()->model()->columnCount(), 6);
     EXPECT_FALSE(json_rays()[1].toObject().contains("layered_exit_x"));
 }
 
