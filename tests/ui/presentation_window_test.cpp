@@ -312,9 +312,10 @@ TEST(PresentationExport, TheCommandLineExportsTheNormalLookEvenWithTheModeOn) {
     HeadlessLesson lesson;
     lesson.angles = cl.angles;
     const HeadlessOutcome outcome = run_headless_lesson(lesson, surface, err);
-    const Handout handout = handout_sheet(
-        ui_testing::with_ray_labels(surface.picture(), lesson.settings, cl.angles, 400, 300), QSize(400, 300),
-        handout_settings_line(outcome.settings, outcome.rays_degrees));
+    // The handout draws from the picture it is given: it must outlive it.
+    const Picture labelled = ui_testing::with_ray_labels(surface.picture(), lesson.settings, cl.angles, 400, 300);
+    const Handout handout = handout_sheet(labelled, QSize(400, 300),
+                                          handout_settings_line(outcome.settings, outcome.rays_degrees));
     const QImage normal = render_sheet_image(handout, image_sheet(handout), 1, default_render_style());
     EXPECT_EQ(QImage(dir.filePath("fig.png")).convertToFormat(QImage::Format_RGB32),
               normal.convertToFormat(QImage::Format_RGB32));
