@@ -174,10 +174,21 @@ double ops_mib(std::size_t ops, std::size_t text_bytes) {
     return (static_cast<double>(ops * sizeof(DrawOp)) + static_cast<double>(text_bytes)) / (1024.0 * 1024.0);
 }
 
-std::size_t text_bytes(const Picture& p) {
-    std::size_t n = 0;
-    for (const std::string& s : p.texts()) n += sizeof(std::string) + (s.size() > 15 ? s.size() + 1 : 0);
-    return n;
+// What the plot draws outside a replay: the lesson's operations and those of
+// the overlays over it (the rays' labels among them), and the heap their
+// texts take.
+struct Drawn {
+    std::size_t ops = 0, text_bytes = 0;
+};
+Drawn drawn_on(const PlotWidget& plot) {
+    Drawn d;
+    plot.shown_view().for_each([&d](const Picture& picture, const DrawOp& op) {
+        ++d.ops;
+        if (op.kind != OpKind::Text) return;
+        const std::string& s = picture.text_of(op);
+        d.text_bytes += sizeof(std::string) + (s.size() > 15 ? s.size() + 1 : 0);
+    });
+    return d;
 }
 
 void gradient_changes_memory(benchmark::State& state) {
@@ -209,16 +220,16 @@ void new_angles_memory(benchmark::State& state) {
         // One ray first, so that the window and its caches are in use.
         lesson->new_angle();
         lesson->repainted();
-        const Picture& p = lesson->picture();
-        const std::size_t ops_first = p.size(), texts_first = text_bytes(p);
+        const Drawn first = drawn_on(*lesson->plot);
         const double rss_first = resident_mib();
         for (int n = 0; n < angles; ++n) {
             lesson->new_angle();
             lesson->repainted();
         }
         const double rss_last = resident_mib();
-        const double drawn = ops_mib(p.size() - ops_first, text_bytes(p) - texts_first);
-        state.counters["ops_drawn"] = static_cast<double>(p.size() - ops_first);
+        const Drawn last = drawn_on(*lesson->plot);
+        const double drawn = ops_mib(last.ops - first.ops, last.text_bytes - first.text_bytes);
+        state.counters["ops_drawn"] = static_cast<double>(last.ops - first.ops);
         state.counters["ops_drawn_MiB"] = drawn;
         state.counters["rss_growth_MiB"] = rss_last - rss_first;
         state.counters["growth_per_drawn"] = (rss_last - rss_first) / drawn;
