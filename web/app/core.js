@@ -31,6 +31,17 @@ function surveyBindings(c) {
   };
 }
 
+// The ray picked out and its label's words, and the colours the page paints in.
+function rayBindings(c) {
+  return {
+    setHighlighted: c('lesson_set_highlighted_ray', null, ['number']),
+    highlighted: c('lesson_highlighted_ray', 'number', []),
+    rayAt: c('lesson_ray_at', 'number', ['number', 'number', 'number', 'number', 'number']),
+    angleText: c('given_angle', 'string', ['number']),
+    setPalette: c('set_palette', 'number', ['string']),
+  };
+}
+
 export function makeCore(M) {
   // The core measures the page's letters while it plans a picture.
   M.pageTextWidth = textWidth;
@@ -44,17 +55,12 @@ export function makeCore(M) {
     rezoom: c('lesson_rezoom', null, ['number']),
     newAngle: c('lesson_new_angle', 'string', ['string']),
     rayCount: c('lesson_ray_count', 'number', []),
-    setHighlighted: c('lesson_set_highlighted_ray', null, ['number']),
-    highlighted: c('lesson_highlighted_ray', 'number', []),
-    rayAt: c('lesson_ray_at', 'number', ['number', 'number', 'number', 'number', 'number']),
-    setPalette: c('set_palette', 'number', ['string']),
     sourceX: c('lesson_source_x', 'number', []),
     sourceY: c('lesson_source_y', 'number', []),
     waveSpeed: c('lesson_wave_speed', 'number', ['number']),
     surfaceLevel: c('lesson_surface_level', 'number', []),
     gradientValue: c('lesson_gradient_value', 'number', []),
     format: c('format_value', 'string', ['number', 'string']),
-    angleText: c('given_angle', 'string', ['number']),
     keepPrevious: c('lesson_keep_previous', null, []),
     noteGradientChange: c('lesson_note_gradient_change', 'number', ['number', 'number']),
     setGradientDragging: c('lesson_set_gradient_dragging', null, ['number']),
@@ -86,6 +92,7 @@ export function makeCore(M) {
     plannedPrimitives: c('planned_primitives', 'number', []),
     plannedTexts: c('planned_texts', 'string', []),
     ...surveyBindings(c),
+    ...rayBindings(c),
   };
   // What the picture of a slot becomes on width x height CSS pixels at
   // `ratio` device pixels each: the primitives the canvas draws.
