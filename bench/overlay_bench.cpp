@@ -144,16 +144,7 @@ void gradient_change(benchmark::State& state) {
 // every value a whole run, and with the survey its record section and fit.
 void gradient_drag(benchmark::State& state) {
     use(kSetups[state.range(0)]);
-    QScrollBar* bar = lesson->gradient_bar;
-    bar->setSliderDown(true);
-    int value = bar->value(), step = 1;
-    for (auto _ : state) {
-        if (value + step > bar->maximum() || value + step < bar->minimum()) step = -step;
-        value += step;
-        bar->setSliderPosition(value);
-        check(state);
-    }
-    bar->setSliderDown(false);
+    lesson->drag_gradient(state, check);
     lesson->repainted();
 }
 

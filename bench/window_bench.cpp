@@ -63,16 +63,7 @@ void gradient_change(benchmark::State& state) {
 // passes is a whole simulation run and a repaint. One update per iteration,
 // the thumb going back and forth over the bar's range.
 void gradient_drag(benchmark::State& state) {
-    QScrollBar* bar = lesson->gradient_bar;
-    bar->setSliderDown(true);
-    int value = bar->value(), step = 1;
-    for (auto _ : state) {
-        if (value + step > bar->maximum() || value + step < bar->minimum()) step = -step;
-        value += step;
-        bar->setSliderPosition(value);
-        check_repainted(state);
-    }
-    bar->setSliderDown(false);
+    lesson->drag_gradient(state, check_repainted);
     state.counters["updates_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                          benchmark::Counter::kIsRate);
 }

@@ -72,6 +72,21 @@ struct WindowRig {
     void change_gradient() { gradient_bar->setValue(gradient_bar->value() == 25 ? 24 : 25); }
     void change_zoom() { zoom_bar->setValue(zoom_bar->value() == 20 ? 21 : 20); }
     void new_angle() { new_angle_button->click(); }
+    // A drag of the gradient thumb, one value a step, back and forth over
+    // the bar's range: the bar tracks the thumb, so every step is a whole
+    // simulation run. `each` checks that a step was drawn.
+    template <typename Each>
+    void drag_gradient(benchmark::State& state, Each each) {
+        gradient_bar->setSliderDown(true);
+        int value = gradient_bar->value(), step = 1;
+        for (auto _ : state) {
+            if (value + step > gradient_bar->maximum() || value + step < gradient_bar->minimum()) step = -step;
+            value += step;
+            gradient_bar->setSliderPosition(value);
+            each(state);
+        }
+        gradient_bar->setSliderDown(false);
+    }
     // A new ray, timed; every 20 rays the lesson starts afresh, untimed, as
     // a lesson would after a while: otherwise a picture of thousands of rays
     // would be measured.

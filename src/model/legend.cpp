@@ -9,6 +9,7 @@
 #include "model/overlays.h"
 #include "model/survey_picture.h"
 #include "model/wave_model.h"
+#include "surface/core/format.h"
 
 namespace diathlasi {
 
@@ -288,26 +289,7 @@ std::vector<std::string> note_lines(const LegendTexts& texts, LegendRows rows) {
 // The settings line cut into lines no wider than the rows where it has
 // its separators " · ": the key stays as narrow as its marks need.
 std::vector<std::string> settings_lines(const std::string& settings, double width) {
-    static const std::string kSeparator = " · ";
-    std::vector<std::string> lines;
-    if (settings.empty()) return lines;
-    std::string line;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = settings.find(kSeparator, from);
-        const std::string piece = settings.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        const std::string longer = line.empty() ? piece : line + kSeparator + piece;
-        if (!line.empty() && text_px(longer) > width) {
-            lines.push_back(line);
-            line = piece;
-        } else {
-            line = longer;
-        }
-        if (at == std::string::npos) break;
-        from = at + kSeparator.size();
-    }
-    lines.push_back(line);
-    return lines;
+    return lines_at_separators(settings, width, text_px);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "model/legend.h"
 #include "model/lesson.h"
+#include "rough_measure.h"
 #include "surface/core/axes.h"
 #include "surface/core/draw_plan.h"
 #include "surface/core/picture_json.h"
@@ -18,16 +19,7 @@
 namespace diathlasi {
 namespace {
 
-// Letters about as wide and as high as the desktop's at its sizes.
-class RoughMeasure : public TextMeasure {
-public:
-    PlanRect text_box(const std::string& text, float points, double factor, PlanPoint at) const override {
-        const double px = (points > 0 ? points : 9) * 96.0 / 72.0 * factor;
-        std::size_t letters = 0;
-        for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return {at.x, at.y, 0.6 * px * static_cast<double>(letters), 1.2 * px};
-    }
-};
+using testing::RoughMeasure;
 
 // The texts painted and the boxes filled, in their order.
 class Painted : public PrimitiveSink {
@@ -65,7 +57,7 @@ TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
         {0, 20, 1000, 650, true, true}, {-10, 60, 390, 420, false, true}, {25, 20, 1344, 1080, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "gradient " << c.gradient << ", zoom " << c.zoom << ", " << c.width << " px"
+        SCOPED_TRACE(::testing::Message() << "gradient " << c.gradient << ", zoom " << c.zoom << ", " << c.width << " px"
                                         << (c.presentation ? ", presentation" : ""));
         Lesson lesson;
         if (c.presentation) {

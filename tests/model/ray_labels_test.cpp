@@ -13,6 +13,7 @@
 
 #include "model/lesson.h"
 #include "model/physics.h"
+#include "rough_measure.h"
 #include "surface/core/draw_plan.h"
 
 namespace diathlasi {
@@ -20,16 +21,7 @@ namespace {
 
 constexpr double kWidth = 1344, kHeight = 1080;
 
-// Letters about as wide and as high as the desktop's at its sizes.
-class RoughMeasure : public TextMeasure {
-public:
-    PlanRect text_box(const std::string& text, float points, double factor, PlanPoint at) const override {
-        const double px = (points > 0 ? points : 9) * 96.0 / 72.0 * factor;
-        std::size_t letters = 0;
-        for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return {at.x, at.y, 0.6 * px * static_cast<double>(letters), 1.2 * px};
-    }
-};
+using testing::RoughMeasure;
 
 // The texts a painter writes.
 class PaintedTexts : public PrimitiveSink {

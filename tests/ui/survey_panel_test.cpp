@@ -46,6 +46,12 @@ protected:
     static void settle() {
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
+    // The survey on, its record section 500 x 400 pixels.
+    void show_record() {
+        child<QCheckBox>("survey_shown")->setChecked(true);
+        panel->record_view()->resize(500, 400);
+        settle();
+    }
     template <typename T>
     T* child(const char* name) const {
         return window->findChild<T*>(QLatin1String(name));
@@ -113,9 +119,7 @@ TEST_F(SurveyPanelTest, TheAutomaticReadingFitsTheGradientOverTheTravelTimes) {
 }
 
 TEST_F(SurveyPanelTest, APickIsMadeMovedAndRemovedOnTheRecordSection) {
-    child<QCheckBox>("survey_shown")->setChecked(true);
-    panel->record_view()->resize(500, 400);
-    settle();
+    show_record();
     const auto s = survey();
     ASSERT_TRUE(s && s->arrivals[5]);
     const double t = *s->arrivals[5];
@@ -141,9 +145,7 @@ TEST_F(SurveyPanelTest, APickIsMadeMovedAndRemovedOnTheRecordSection) {
 }
 
 TEST_F(SurveyPanelTest, AFingerPicksWhenItLiftsMovesAPickAndRemovesItWhenHeldStill) {
-    child<QCheckBox>("survey_shown")->setChecked(true);
-    panel->record_view()->resize(500, 400);
-    settle();
+    show_record();
     const auto s = survey();
     ASSERT_TRUE(s && s->arrivals[5]);
     const double t = *s->arrivals[5];
@@ -179,9 +181,7 @@ TEST_F(SurveyPanelTest, AFingerPicksWhenItLiftsMovesAPickAndRemovesItWhenHeldSti
 }
 
 TEST_F(SurveyPanelTest, APickLaterThanTheCurveStaysWithinTheTravelTimePlot) {
-    child<QCheckBox>("survey_shown")->setChecked(true);
-    panel->record_view()->resize(500, 400);
-    settle();
+    show_record();
     const auto s = survey();
     ASSERT_TRUE(s);
     double latest = 0;

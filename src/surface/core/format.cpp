@@ -63,4 +63,30 @@ std::string format_number(double value, const std::string& pattern) {
     return out;
 }
 
+std::vector<std::string> lines_at_separators(const std::string& text, double width,
+                                             const std::function<double(const std::string&)>& width_of) {
+    static const std::string kSeparator = " · ";
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::string line;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find(kSeparator, from);
+        const std::string piece = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        std::string longer = line;
+        if (!longer.empty()) longer += kSeparator;
+        longer += piece;
+        if (!line.empty() && width_of(longer) > width) {
+            lines.push_back(line);
+            line = piece;
+        } else {
+            line = longer;
+        }
+        if (at == std::string::npos) break;
+        from = at + kSeparator.size();
+    }
+    lines.push_back(line);
+    return lines;
+}
+
 }  // namespace diathlasi

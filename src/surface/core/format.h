@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace diathlasi {
 
@@ -10,5 +12,11 @@ namespace diathlasi {
 // first 15 significant digits so that 2.675 gives "2.68" as a person expects.
 // The decimal mark is a point; a result that rounds to zero has no sign.
 std::string format_number(double value, const std::string& pattern);
+
+// A line of pieces joined by " · " (a settings line) broken at those joins
+// into lines as long as `width` allows by `width_of`; a piece wider than
+// that stands on a line of its own. Empty: no lines.
+std::vector<std::string> lines_at_separators(const std::string& text, double width,
+                                             const std::function<double(const std::string&)>& width_of);
 
 }  // namespace diathlasi

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "surface/core/format.h"
 #include "surface/core/plot_surface.h"
 
 namespace diathlasi {
@@ -25,26 +26,7 @@ double text_px(const std::string& s) {
 }
 
 std::vector<std::string> title_lines(const std::string& title, double width) {
-    static const std::string kSeparator = " · ";
-    std::vector<std::string> lines;
-    if (title.empty()) return lines;
-    std::string line;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = title.find(kSeparator, from);
-        const std::string piece = title.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        const std::string longer = line.empty() ? piece : line + kSeparator + piece;
-        if (!line.empty() && text_px(longer) > width) {
-            lines.push_back(line);
-            line = piece;
-        } else {
-            line = longer;
-        }
-        if (at == std::string::npos) break;
-        from = at + kSeparator.size();
-    }
-    lines.push_back(line);
-    return lines;
+    return lines_at_separators(title, width, text_px);
 }
 
 // A panel's own size: the extent of its frame.
