@@ -57,8 +57,8 @@ TEST(LabelsRoom, NoPaintedTextOverlapsAnotherAndThePictureKeepsEveryLabel) {
         {0, 20, 1000, 650, true, true}, {-10, 60, 390, 420, false, true}, {25, 20, 1344, 1080, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "gradient " << c.gradient << ", zoom " << c.zoom << ", " << c.width << " px"
-                                        << (c.presentation ? ", presentation" : ""));
+        SCOPED_TRACE(::testing::Message() << "gradient " << c.gradient << ", zoom " << c.zoom << ", " << c.width
+                                          << " px" << (c.presentation ? ", presentation" : ""));
         Lesson lesson;
         if (c.presentation) {
             LessonTexts texts = LessonTexts::greek();
