@@ -25,14 +25,18 @@ def run(sources, catalogues, used, out=None, lesson=LESSON):
 
 
 class PageTexts(unittest.TestCase):
-    def test_every_text_the_page_uses_is_there_in_every_language(self):
-        self.assertTrue(CATALOGUES)
+    def made_catalogue(self):
+        """The page's catalogue as the build makes it from the real sources."""
         with tempfile.TemporaryDirectory() as d:
             out = os.path.join(d, "catalogue.js")
             result = run(SOURCES, CATALOGUES, USED, out)
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(out, encoding="utf-8") as f:
-                made = f.read()
+                return f.read()
+
+    def test_every_text_the_page_uses_is_there_in_every_language(self):
+        self.assertTrue(CATALOGUES)
+        made = self.made_catalogue()
         # The window's own words, from its entries in the catalogue.
         for words in ("κλίμακα Χ %1", "Scale × %1", "δεν επιστρέφει", "does not come back", "greatest\\ndepth"):
             self.assertIn(words, made)
@@ -53,12 +57,7 @@ class PageTexts(unittest.TestCase):
                 self.assertIn("thickness", result.stderr)
 
     def test_the_lesson_s_words_come_from_the_window_s_entries(self):
-        with tempfile.TemporaryDirectory() as d:
-            out = os.path.join(d, "catalogue.js")
-            result = run(SOURCES, CATALOGUES, USED, out)
-            self.assertEqual(result.returncode, 0, result.stderr)
-            with open(out, encoding="utf-8") as f:
-                made = f.read()
+        made = self.made_catalogue()
         lesson = made[made.index("export const LESSON_TEXTS"):]
         # A text spread over several literals, and one from the travel-time plot.
         for words in ('"LegendTexts.fronts_differ": "Τα μέτωπα του μαθήματος: κάθε σημείο τους προχωρά ευθεία',
